@@ -1,0 +1,129 @@
+#include "AgendaSnapshot.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "DateFormat.h"
+
+#ifndef VELOTIDE_WEB_CALENDAR_HOST
+#error "VELOTIDE_WEB_CALENDAR_HOST must be defined by the build"
+#endif
+
+namespace {
+
+// Sources whose data comes from a live fetch; they stay fresh for 26 hours.
+constexpr std::array<std::string_view, 2> liveSources{"codex", "google"};
+constexpr double liveRefreshLimit = 93600;
+constexpr double otherRefreshLimit = 900;
+
+// Sorts stably by kind (timed or all-day first), then start, then id.
+void sortEvents(std::vector<AgendaEvent>& events, bool allDayFirst)
+{
+    std::stable_sort(events.begin(), events.end(), [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
+        if (a.allDay != b.allDay)
+            return allDayFirst ? a.allDay : !a.allDay;
+        if (a.start != b.start)
+            return a.start < b.start;
+        return a.id < b.id;
+    });
+}
+
+// Percent-encodes a query value. Besides the unreserved characters it keeps only those
+// that cannot end the value or start another item ("&", "=", "+" and "#" are encoded).
+std::string percentEncodeQueryValue(std::string_view text)
+{
+    static constexpr std::string_view kept = "-._~!$'()*,;:@/?";
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) && c < 0x80)
+            out += static_cast<char>(c);
+        else if (kept.find(static_cast<char>(c)) != std::string_view::npos)
+            out += static_cast<char>(c);
+        else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+AgendaSnapshot AgendaSnapshot::disconnected()
+{
+    AgendaSnapshot s;
+    s.timeZoneID = Calendar::currentZoneID();
+    s.status = "Connect Google Calendar in Velotide.";
+    s.connected = false;
+    return s;
+}
+
+Calendar AgendaSnapshot::calendar() const
+{
+    return Calendar::inZone(timeZoneID);
+}
+
+std::vector<AgendaEvent> AgendaSnapshot::remaining(Moment at, bool includeAllDay) const
+{
+    const auto day = calendar().dayInterval(at);
+    std::vector<AgendaEvent> kept;
+    for (const auto& e : events) {
+        if (e.end > at && e.start < day.end && e.end > day.start && (includeAllDay || !e.allDay))
+            kept.push_back(e);
+    }
+    sortEvents(kept, false);
+    return kept;
+}
+
+std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
+{
+    const auto day = calendar().dayInterval(dayMoment);
+    std::vector<AgendaEvent> kept;
+    for (const auto& e : events) {
+        if (e.start < day.end && e.end > day.start)
+            kept.push_back(e);
+    }
+    sortEvents(kept, true);
+    return kept;
+}
+
+std::vector<Moment> AgendaSnapshot::weekDays(Moment containing) const
+{
+    const auto cal = calendar();
+    const auto monday = cal.weekInterval(containing).start;
+    std::vector<Moment> days;
+    days.reserve(7);
+    for (int i = 0; i < 7; ++i)
+        days.push_back(cal.addingDays(i, monday));
+    return days;
+}
+
+bool AgendaSnapshot::covers(Moment dayMoment) const
+{
+    if (!coverageStart || !coverageEnd)
+        return true;
+    const auto day = calendar().dayInterval(dayMoment);
+    return *coverageStart <= day.start && *coverageEnd >= day.end;
+}
+
+bool AgendaSnapshot::needsRefresh(Moment at) const
+{
+    if (!fetchedAt)
+        return true;
+    const std::string_view kind = source ? std::string_view(*source) : std::string_view();
+    const bool live = std::find(liveSources.begin(), liveSources.end(), kind) != liveSources.end();
+    const double limit = live ? liveRefreshLimit : otherRefreshLimit;
+    return (at - *fetchedAt) > limit;
+}
+
+std::string AgendaSnapshot::calendarURL(Moment day) const
+{
+    std::string url = "https://" VELOTIDE_WEB_CALENDAR_HOST "/calendar/r/day/"
+        + DateFormat::format(day, "yyyy/MM/dd", calendar(), DateFormat::posixLocale);
+    if (accountID)
+        url += "?authuser=" + percentEncodeQueryValue(*accountID);
+    return url;
+}

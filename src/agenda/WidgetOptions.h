@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "AgendaSnapshot.h"
+#include "DesignEnums.h"
+
+// The twelve rendering options of a widget design, with the values a new design starts from.
+struct WidgetOptions {
+    AgendaAppearance appearance = AgendaAppearance::system;
+    bool showWeekends = true;
+    bool showCompleted = true;
+    bool showAllDay = true;
+    bool showTimes = true;
+    AgendaSpacing spacing = AgendaSpacing::comfortable;
+    std::int64_t titleLines = 2; // not bounded here: the layouts bound it where they use it
+    AgendaOverlap overlap = AgendaOverlap::columns;
+    AgendaHours hours = AgendaHours::automatic;
+    std::int64_t firstHour = 8;
+    std::int64_t lastHour = 20;
+    bool collapseFreeTime = false;
+
+    // The days a week layout shows: the week of `containing`, without Saturday and Sunday
+    // when weekends are hidden.
+    std::vector<Moment> days(const AgendaSnapshot& snapshot, Moment containing) const;
+
+    // The snapshot with only the events these options let through at `now`.
+    AgendaSnapshot filtered(const AgendaSnapshot& snapshot, Moment now) const;
+
+    bool operator==(const WidgetOptions&) const = default;
+};
