@@ -3,10 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Calendar.h"
 #include "Moment.h"
+
+// Readable moments in test failures.
+inline void PrintTo(const Moment& m, std::ostream* os)
+{
+    *os << m.iso8601();
+}
 
 namespace testing_support {
 
