@@ -20,7 +20,7 @@ struct GridItem {
 };
 
 struct LazyVGridOptions {
-    std::vector<GridItem> columns;
+    std::vector<GridItem> columns = {};
     // Where a cell sits across its column.
     HorizontalAlignment alignment = HorizontalAlignment::center;
     // Between rows.

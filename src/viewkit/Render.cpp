@@ -16,4 +16,9 @@ Scene render(const View& view, Size size, const TextMeasurer& measurer, const En
     return std::move(builder).finish();
 }
 
+Size measure(const View& view, const ProposedSize& proposal, const TextMeasurer& measurer, const Environment& environment)
+{
+    return view.node().resolve({environment, &measurer, std::nullopt})->sizeThatFits(proposal);
+}
+
 } // namespace viewkit

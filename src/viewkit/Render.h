@@ -11,4 +11,8 @@ namespace viewkit {
 // size it chooses, as a widget host does) and returns what it draws.
 Scene render(const View& view, Size size, const TextMeasurer& measurer, const Environment& environment = {});
 
+// The size `view` chooses when offered `proposal`.
+Size measure(const View& view, const ProposedSize& proposal, const TextMeasurer& measurer,
+             const Environment& environment = {});
+
 } // namespace viewkit

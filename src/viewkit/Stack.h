@@ -12,12 +12,12 @@ inline constexpr double defaultStackSpacing = 8;
 
 struct VStackOptions {
     HorizontalAlignment alignment = HorizontalAlignment::center;
-    std::optional<double> spacing;
+    std::optional<double> spacing = std::nullopt;
 };
 
 struct HStackOptions {
     VerticalAlignment alignment = VerticalAlignment::center;
-    std::optional<double> spacing;
+    std::optional<double> spacing = std::nullopt;
 };
 
 // Stacks place their children one after another along their axis, `spacing` apart (only

@@ -21,8 +21,8 @@ struct TextLines {
 struct TextSetting {
     Font font;
     double tracking = 0;
-    std::optional<double> maxWidth;
-    std::optional<int> maxLines;
+    std::optional<double> maxWidth = std::nullopt;
+    std::optional<int> maxLines = std::nullopt;
 };
 
 // Breaks `text` at spaces so that each line fits the width (a word wider than the width

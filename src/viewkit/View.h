@@ -38,8 +38,8 @@ concept CompositeView = PlainBodyView<T> || EnvironmentBodyView<T>;
 
 // A frame of fixed sides; an unset side takes the child's own size.
 struct FixedFrame {
-    std::optional<double> width;
-    std::optional<double> height;
+    std::optional<double> width = std::nullopt;
+    std::optional<double> height = std::nullopt;
     Alignment alignment = Alignment::center();
 };
 
@@ -47,12 +47,12 @@ struct FixedFrame {
 // length where nothing is offered), and the frame takes the offer clamped the same way,
 // or the child's size where no bound is set. maxWidth = infinity fills the offer.
 struct FlexibleFrame {
-    std::optional<double> minWidth;
-    std::optional<double> idealWidth;
-    std::optional<double> maxWidth;
-    std::optional<double> minHeight;
-    std::optional<double> idealHeight;
-    std::optional<double> maxHeight;
+    std::optional<double> minWidth = std::nullopt;
+    std::optional<double> idealWidth = std::nullopt;
+    std::optional<double> maxWidth = std::nullopt;
+    std::optional<double> minHeight = std::nullopt;
+    std::optional<double> idealHeight = std::nullopt;
+    std::optional<double> maxHeight = std::nullopt;
     Alignment alignment = Alignment::center();
 };
 
