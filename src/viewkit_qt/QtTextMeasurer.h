@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TextMeasurer.h"
+
+#include <QFont>
+
+namespace viewkit {
+
+// Measures text with Qt's font metrics in the face the painter draws: Inter where it is
+// installed, else the default sans face. Font sizes are points of the scene (one point is
+// one logical pixel), whatever the screen's resolution.
+class QtTextMeasurer final : public TextMeasurer {
+public:
+    double width(std::string_view text, const Font& font, double tracking) const override;
+    double lineHeight(const Font& font) const override;
+
+    // The Qt font of `font` with `tracking`, for a device of `dotsPerInch` (logical).
+    static QFont qtFont(const Font& font, double tracking, double dotsPerInch);
+    // The family used for every font: "Inter" when installed, else the default sans face.
+    static QString family();
+};
+
+} // namespace viewkit
