@@ -1,6 +1,7 @@
 #include "TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -60,7 +61,7 @@ public:
         return ends[low - 1];
     }
 
-    void wrapParagraph(std::size_t start, std::size_t end, std::vector<LineRange>& lines) const
+    void wrapParagraph(std::size_t start, std::size_t end, std::vector<LineRange>& lines, std::size_t wanted) const
     {
         if (!setting_.maxWidth || std::isinf(*setting_.maxWidth)) {
             lines.push_back({start, end});
@@ -68,7 +69,7 @@ public:
         }
         std::optional<LineRange> line;
         std::size_t position = start;
-        while (position < end) {
+        while (position < end && lines.size() < wanted) {
             if (text_[position] == ' ') {
                 ++position;
                 continue;
@@ -92,7 +93,7 @@ public:
     // returns the piece that remains.
     LineRange breakWord(std::size_t start, std::size_t end, std::vector<LineRange>& lines) const
     {
-        while (!fits(range(start, end))) {
+        while (start < end && !fits(range(start, end))) {
             const std::size_t length = fittingPrefix(range(start, end), "", true);
             lines.push_back({start, start + length});
             start += length;
@@ -134,9 +135,11 @@ TextLines layoutText(const std::string& text, const TextSetting& setting, const 
     const Setter setter(text, setting, measurer);
     std::vector<LineRange> ranges;
     std::size_t start = 0;
-    while (true) {
+    // Lines past the first one beyond the limit are never shown, so wrapping stops there.
+    const std::size_t wanted = setting.maxLines ? static_cast<std::size_t>(std::max(1, *setting.maxLines)) + 1 : SIZE_MAX;
+    while (ranges.size() < wanted) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        setter.wrapParagraph(start, end, ranges);
+        setter.wrapParagraph(start, end, ranges, wanted);
         if (end >= text.size()) {
             break;
         }

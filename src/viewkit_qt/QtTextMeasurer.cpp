@@ -66,15 +66,23 @@ QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerIn
 double QtTextMeasurer::width(std::string_view text, const Font& font, double tracking) const
 {
     // Font metrics leave letter spacing out; the painter adds it after every character.
-    const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
+    return metrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
            tracking * static_cast<double>(codePointCount(text));
 }
 
 double QtTextMeasurer::lineHeight(const Font& font) const
 {
-    const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
-    return std::ceil(metrics.height());
+    return std::ceil(metrics(font).height());
+}
+
+const QFontMetricsF& QtTextMeasurer::metrics(const Font& font) const
+{
+    const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
+    auto found = metrics_.find(key);
+    if (found == metrics_.end()) {
+        found = metrics_.emplace(key, QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice())).first;
+    }
+    return found->second;
 }
 
 } // namespace viewkit

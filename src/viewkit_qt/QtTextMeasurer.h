@@ -3,6 +3,10 @@
 #include "TextMeasurer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+
+#include <map>
+#include <tuple>
 
 namespace viewkit {
 
@@ -18,6 +22,12 @@ public:
     static QFont qtFont(const Font& font, double tracking, double dotsPerInch);
     // The family used for every font: "Inter" when installed, else the default sans face.
     static QString family();
+
+private:
+    // Building Qt fonts and metrics is costly; one measurer keeps those it has used.
+    const QFontMetricsF& metrics(const Font& font) const;
+
+    mutable std::map<std::tuple<double, int, int>, QFontMetricsF> metrics_;
 };
 
 } // namespace viewkit
