@@ -1,0 +1,47 @@
+#include "SampleWeek.h"
+
+#include "QtTextMeasurer.h"
+#include "Render.h"
+#include "ScenePainter.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+using namespace viewkit;
+
+namespace {
+
+constexpr Size widgetSize{704, 344};
+
+void layoutSampleWeek(benchmark::State& state)
+{
+    const QtTextMeasurer measurer;
+    const View view = sampleWeek();
+    for (auto _ : state) {
+        Scene scene = render(view, widgetSize, measurer);
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK(layoutSampleWeek)->Unit(benchmark::kMicrosecond);
+
+void layoutAndPaintSampleWeekAt2x(benchmark::State& state)
+{
+    const QtTextMeasurer measurer;
+    const View view = sampleWeek();
+    for (auto _ : state) {
+        const QImage image = ScenePainter::image(render(view, widgetSize, measurer), 2, Color::white());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(layoutAndPaintSampleWeekAt2x)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

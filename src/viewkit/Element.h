@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ProposedSize.h"
+#include "SceneBuilder.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace viewkit {
+
+// A view resolved in its environment: the node of the layout pass. A parent proposes a
+// size, the element chooses its own, and the parent then places it by rendering it into
+// bounds of that size. Elements are built afresh for every layout and never shared.
+class Element {
+public:
+    virtual ~Element() = default;
+
+    // The size this element chooses for `proposal`. Parents ask several times with the
+    // same proposals, so the last answers are remembered.
+    Size sizeThatFits(const ProposedSize& proposal);
+
+    // Draws the element into `bounds`, whose size is what sizeThatFits(proposal) chose.
+    virtual void render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out) = 0;
+
+    // Spacers take what a stack leaves along its axis and nothing across it.
+    virtual bool isSpacer() const { return false; }
+
+protected:
+    virtual Size measure(const ProposedSize& proposal) = 0;
+
+private:
+    struct Answer {
+        ProposedSize proposal;
+        Size size;
+    };
+    std::array<Answer, 6> answers_{};
+    std::size_t answerCount_ = 0;
+    std::size_t nextAnswer_ = 0;
+};
+
+using ElementList = std::vector<std::unique_ptr<Element>>;
+
+// An element that draws nothing and takes no space: an absent view.
+class EmptyElement final : public Element {
+public:
+    void render(const Rect&, const ProposedSize&, SceneBuilder&) override {}
+
+protected:
+    Size measure(const ProposedSize&) override { return {}; }
+};
+
+} // namespace viewkit

@@ -1,0 +1,107 @@
+#include "StackElements.h"
+
+#include "ChildElement.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace viewkit {
+
+StackElement::StackElement(Axis axis, int crossAlignment, double spacing, ElementList children)
+    : axis_(axis), crossAlignment_(crossAlignment), spacing_(spacing), children_(std::move(children))
+{
+}
+
+ProposedSize StackElement::childProposal(std::optional<double> along, std::optional<double> across) const
+{
+    return axis_ == Axis::horizontal ? ProposedSize{along, across} : ProposedSize{across, along};
+}
+
+std::vector<StackElement::Share> StackElement::allocate(const ProposedSize& proposal)
+{
+    const std::size_t count = children_.size();
+    std::vector<Share> shares(count);
+    const std::optional<double> along = proposal.along(axis_);
+    const std::optional<double> across = axis_ == Axis::horizontal ? proposal.height : proposal.width;
+    if (!along) {
+        for (std::size_t i = 0; i < count; ++i) {
+            shares[i].proposal = childProposal(std::nullopt, across);
+            shares[i].size = children_[i]->sizeThatFits(shares[i].proposal);
+        }
+        return shares;
+    }
+    // Flexibility: how much a child's length varies between the smallest and the largest
+    // offer. The least flexible children choose first.
+    std::vector<double> flexibility(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double smallest = main(children_[i]->sizeThatFits(childProposal(0.0, across)));
+        const double largest = main(children_[i]->sizeThatFits(childProposal(ProposedSize::infinity, across)));
+        flexibility[i] = largest - smallest;
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+
+    double remaining = *along - spacing_ * static_cast<double>(count - 1);
+    std::size_t left = count;
+    for (const std::size_t i : order) {
+        shares[i].proposal = childProposal(std::max(0.0, remaining / static_cast<double>(left)), across);
+        shares[i].size = children_[i]->sizeThatFits(shares[i].proposal);
+        remaining -= main(shares[i].size);
+        --left;
+    }
+    return shares;
+}
+
+Size StackElement::measure(const ProposedSize& proposal)
+{
+    if (children_.empty()) {
+        return {};
+    }
+    double along = spacing_ * static_cast<double>(children_.size() - 1);
+    double across = 0;
+    for (const Share& share : allocate(proposal)) {
+        along += main(share.size);
+        across = std::max(across, cross(share.size));
+    }
+    return axis_ == Axis::horizontal ? Size{along, across} : Size{across, along};
+}
+
+void StackElement::render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out)
+{
+    const std::vector<Share> shares = allocate(proposal);
+    const double crossLength = axis_ == Axis::horizontal ? bounds.height : bounds.width;
+    double cursor = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const Size size = shares[i].size;
+        const double crossOffset = (crossLength - cross(size)) * crossAlignment_ / 2.0;
+        const Rect frame = axis_ == Axis::horizontal ? Rect{bounds.x + cursor, bounds.y + crossOffset, size.width, size.height}
+                                                     : Rect{bounds.x + crossOffset, bounds.y + cursor, size.width, size.height};
+        children_[i]->render(frame, shares[i].proposal, out);
+        cursor += main(size) + spacing_;
+    }
+}
+
+ZStackElement::ZStackElement(Alignment alignment, ElementList children)
+    : alignment_(alignment), children_(std::move(children))
+{
+}
+
+Size ZStackElement::measure(const ProposedSize& proposal)
+{
+    Size result;
+    for (const auto& child : children_) {
+        const Size size = child->sizeThatFits(proposal);
+        result = {std::max(result.width, size.width), std::max(result.height, size.height)};
+    }
+    return result;
+}
+
+void ZStackElement::render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out)
+{
+    for (const auto& child : children_) {
+        child->render(alignedRect(bounds, child->sizeThatFits(proposal), alignment_), proposal, out);
+    }
+}
+
+} // namespace viewkit

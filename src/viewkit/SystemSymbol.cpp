@@ -1,0 +1,114 @@
+#include "SystemSymbol.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+namespace viewkit {
+
+namespace {
+
+using Part = SystemSymbol::Part;
+
+Path circle(Point center, double radius)
+{
+    Path path;
+    path.addCircle(center, radius);
+    return path;
+}
+
+Path line(Point from, Point to)
+{
+    Path path;
+    path.moveTo(from);
+    path.lineTo(to);
+    return path;
+}
+
+// An exclamation mark centred on `x`, from `top` to `bottom`.
+std::vector<Part> exclamation(double x, double top, double bottom, double dotRadius)
+{
+    return {{line({x, top}, {x, bottom - 3.2 * dotRadius}), false}, {circle({x, bottom - dotRadius}, dotRadius), true}};
+}
+
+SystemSymbol arrowClockwise()
+{
+    Path arc;
+    arc.addArc({0.5, 0.53}, 0.36, -62, 262);
+    const double end = 262 * std::numbers::pi / 180;
+    const Point tip{0.5 + 0.36 * std::cos(end), 0.53 + 0.36 * std::sin(end)};
+    Path head;
+    head.moveTo({tip.x + 0.2, tip.y});
+    head.lineTo({tip.x - 0.02, tip.y - 0.14});
+    head.lineTo({tip.x - 0.02, tip.y + 0.14});
+    head.close();
+    return {{{arc, false}, {head, true}}};
+}
+
+SystemSymbol exclamationCircle()
+{
+    SystemSymbol symbol{{{circle({0.5, 0.5}, 0.42), false}}};
+    for (Part& part : exclamation(0.5, 0.27, 0.73, 0.045)) {
+        symbol.parts.push_back(std::move(part));
+    }
+    return symbol;
+}
+
+SystemSymbol calendarBadge()
+{
+    Path body;
+    body.moveTo({0.62, 0.86});
+    body.lineTo({0.14, 0.86});
+    body.addArc({0.14, 0.78}, 0.08, 90, 180, true);
+    body.lineTo({0.06, 0.26});
+    body.addArc({0.14, 0.26}, 0.08, 180, 270, true);
+    body.lineTo({0.74, 0.18});
+    body.addArc({0.74, 0.26}, 0.08, 270, 360, true);
+    body.lineTo({0.82, 0.5});
+    Path band;
+    band.addRect({0.06, 0.18, 0.76, 0.14});
+    SystemSymbol symbol{{{body, false},
+                         {band, true},
+                         {line({0.26, 0.1}, {0.26, 0.2}), false},
+                         {line({0.62, 0.1}, {0.62, 0.2}), false},
+                         {circle({0.78, 0.76}, 0.2), false}}};
+    for (Part& part : exclamation(0.78, 0.66, 0.87, 0.03)) {
+        symbol.parts.push_back(std::move(part));
+    }
+    return symbol;
+}
+
+SystemSymbol sunHorizon()
+{
+    Path sun;
+    sun.addArc({0.5, 0.7}, 0.2, 180, 360);
+    SystemSymbol symbol{{{sun, false}, {line({0.06, 0.7}, {0.94, 0.7}), false}, {line({0.22, 0.86}, {0.78, 0.86}), false}}};
+    for (const double angle : {180.0, 225.0, 270.0, 315.0, 360.0}) {
+        const double radians = angle * std::numbers::pi / 180;
+        const Point direction{std::cos(radians), std::sin(radians)};
+        symbol.parts.push_back({line({0.5 + 0.3 * direction.x, 0.7 + 0.3 * direction.y},
+                                     {0.5 + 0.4 * direction.x, 0.7 + 0.4 * direction.y}),
+                                false});
+    }
+    return symbol;
+}
+
+} // namespace
+
+std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
+{
+    static const std::map<std::string, std::function<SystemSymbol()>> symbols{
+        {"arrow.clockwise", arrowClockwise},
+        {"calendar.badge.exclamationmark", calendarBadge},
+        {"exclamationmark.circle", exclamationCircle},
+        {"sun.horizon", sunHorizon},
+    };
+    const auto found = symbols.find(name);
+    if (found == symbols.end()) {
+        return std::nullopt;
+    }
+    return found->second();
+}
+
+} // namespace viewkit

@@ -1,0 +1,88 @@
+#include "QtTextMeasurer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
+
+namespace viewkit {
+
+namespace {
+
+// Measuring happens against a device of 72 dots per inch, where a point is a pixel.
+constexpr double measuringDpi = 72.0;
+
+const QImage& measuringDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = static_cast<int>(std::lround(measuringDpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFont::Weight qtWeight(Font::Weight weight)
+{
+    static const QFont::Weight weights[] = {QFont::ExtraLight, QFont::Thin,     QFont::Light,
+                                            QFont::Normal,     QFont::Medium,   QFont::DemiBold,
+                                            QFont::Bold,       QFont::ExtraBold, QFont::Black};
+    return weights[static_cast<int>(weight)];
+}
+
+} // namespace
+
+QString QtTextMeasurer::family()
+{
+    static const QString chosen = [] {
+        const QStringList families = QFontDatabase::families();
+        return families.contains(QStringLiteral("Inter")) ? QStringLiteral("Inter")
+                                                           : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return chosen;
+}
+
+QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerInch)
+{
+    // The rounded design falls back to the same face; digits keep their own widths, as
+    // Qt 6.4 cannot ask for the "tnum" feature.
+    QFont result(family());
+    result.setPointSizeF(font.size * 72.0 / dotsPerInch);
+    result.setWeight(qtWeight(font.weight));
+    if (font.design == Font::Design::monospaced) {
+        result.setStyleHint(QFont::Monospace);
+        result.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    }
+    if (tracking != 0) {
+        result.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    }
+    result.setKerning(true);
+    return result;
+}
+
+double QtTextMeasurer::width(std::string_view text, const Font& font, double tracking) const
+{
+    // Font metrics leave letter spacing out; the painter adds it after every character.
+    return metrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
+           tracking * static_cast<double>(codePointCount(text));
+}
+
+double QtTextMeasurer::lineHeight(const Font& font) const
+{
+    return std::ceil(metrics(font).height());
+}
+
+const QFontMetricsF& QtTextMeasurer::metrics(const Font& font) const
+{
+    const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
+    auto found = metrics_.find(key);
+    if (found == metrics_.end()) {
+        found = metrics_.emplace(key, QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice())).first;
+    }
+    return found->second;
+}
+
+} // namespace viewkit

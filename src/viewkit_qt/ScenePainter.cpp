@@ -1,0 +1,119 @@
+#include "ScenePainter.h"
+
+#include "QtTextMeasurer.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+#include <variant>
+
+namespace viewkit {
+
+namespace {
+
+QColor qtColor(const Color& color)
+{
+    return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green), static_cast<float>(color.blue),
+                            static_cast<float>(color.opacity));
+}
+
+QRectF qtRect(const Rect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// Continuous corners are drawn as plain circular corners; at widget sizes the difference
+// is a fraction of a pixel.
+QPainterPath qtPath(const ShapeOutline& outline)
+{
+    QPainterPath path;
+    switch (outline.kind) {
+    case ShapeOutline::Kind::rectangle:
+        path.addRect(qtRect(outline.frame));
+        break;
+    case ShapeOutline::Kind::roundedRectangle: {
+        const double radius = std::min({outline.cornerRadius, outline.frame.width / 2, outline.frame.height / 2});
+        path.addRoundedRect(qtRect(outline.frame), radius, radius);
+        break;
+    }
+    case ShapeOutline::Kind::circle:
+        path.addEllipse(qtRect(outline.frame));
+        break;
+    }
+    return path;
+}
+
+QPainterPath qtPath(const Path& source)
+{
+    QPainterPath path;
+    for (const Path::Element& element : source.elements()) {
+        const auto point = [&](int i) { return QPointF(element.points[i].x, element.points[i].y); };
+        switch (element.kind) {
+        case Path::Element::Kind::move: path.moveTo(point(0)); break;
+        case Path::Element::Kind::line: path.lineTo(point(0)); break;
+        case Path::Element::Kind::cubic: path.cubicTo(point(0), point(1), point(2)); break;
+        case Path::Element::Kind::close: path.closeSubpath(); break;
+        }
+    }
+    return path;
+}
+
+void paintPath(QPainter& painter, const QPainterPath& path, const std::optional<Color>& fill,
+               const std::optional<Color>& stroke, double lineWidth)
+{
+    if (fill) {
+        painter.fillPath(path, qtColor(*fill));
+    }
+    if (stroke && lineWidth > 0) {
+        painter.strokePath(path, QPen(qtColor(*stroke), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
+struct ItemPainter {
+    QPainter& painter;
+
+    void operator()(const ShapeItem& shape) const { paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth); }
+    void operator()(const PathItem& path) const { paintPath(painter, qtPath(path.path), path.fill, path.stroke, path.lineWidth); }
+    void operator()(const TextRun& run) const
+    {
+        const QFont font = QtTextMeasurer::qtFont(run.font, run.tracking, painter.device()->logicalDpiY());
+        const QFontMetricsF metrics(font, painter.device());
+        // The line's glyphs are centred in its line height, on their baseline.
+        const double baseline = run.frame.y + (run.frame.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+        painter.setFont(font);
+        painter.setPen(qtColor(run.color));
+        painter.drawText(QPointF(run.frame.x, baseline), QString::fromStdString(run.text));
+    }
+    void operator()(const ClipBegin& clip) const
+    {
+        painter.save();
+        painter.setClipPath(qtPath(clip.outline), Qt::IntersectClip);
+    }
+    void operator()(const ClipEnd&) const { painter.restore(); }
+};
+
+} // namespace
+
+void ScenePainter::paint(QPainter& painter, const Scene& scene)
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (const SceneItem& item : scene.items) {
+        std::visit(ItemPainter{painter}, item);
+    }
+    painter.restore();
+}
+
+QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
+{
+    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    paint(painter, scene);
+    painter.end();
+    return image;
+}
+
+} // namespace viewkit

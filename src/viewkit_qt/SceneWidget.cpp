@@ -1,0 +1,77 @@
+#include "SceneWidget.h"
+
+#include "ScenePainter.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace viewkit {
+
+namespace {
+
+bool contains(const Rect& rect, QPointF point)
+{
+    return point.x() >= rect.x && point.x() < rect.maxX() && point.y() >= rect.y && point.y() < rect.maxY();
+}
+
+// The last region under `point`: later regions lie in front.
+template <class Region>
+const Region* regionAt(const std::vector<Region>& regions, QPointF point)
+{
+    for (auto it = regions.rbegin(); it != regions.rend(); ++it) {
+        if (contains(it->frame, point)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SceneWidget::SceneWidget(QWidget* parent) : QWidget(parent) {}
+
+void SceneWidget::setScene(Scene scene)
+{
+    scene_ = std::move(scene);
+    updateGeometry();
+    update();
+}
+
+QSize SceneWidget::sizeHint() const
+{
+    return {static_cast<int>(std::ceil(scene_.size.width)), static_cast<int>(std::ceil(scene_.size.height))};
+}
+
+void SceneWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ScenePainter::paint(painter, scene_);
+}
+
+void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const LinkRegion* link = regionAt(scene_.links, event->position())) {
+        emit linkActivated(QString::fromStdString(link->url));
+    } else if (scene_.widgetURL && contains({0, 0, scene_.size.width, scene_.size.height}, event->position())) {
+        emit linkActivated(QString::fromStdString(*scene_.widgetURL));
+    }
+}
+
+bool SceneWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const TooltipRegion* tip = regionAt(scene_.tooltips, QPointF(help->pos()))) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tip->text), this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace viewkit

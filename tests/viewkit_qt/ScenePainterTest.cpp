@@ -1,0 +1,74 @@
+#include "FixedTextMeasurer.h"
+#include "QtTextMeasurer.h"
+#include "Render.h"
+#include "ScenePainter.h"
+#include "Shape.h"
+#include "Stack.h"
+#include "Text.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace viewkit;
+
+namespace {
+
+class ScenePainterTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "viewkit_qt_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) {
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    // Qt must be shut down before the process's exit handlers run.
+    static void TearDownTestSuite() { application.reset(); }
+    static inline std::unique_ptr<QGuiApplication> application;
+};
+
+TEST_F(ScenePainterTest, paintsShapesTextAndClipsAtTwiceTheScale)
+{
+    const View view = ZStack(Alignment::topLeading(),
+                             {Rectangle().fill(Color::rgb(1, 0, 0)).frame(10, 10).offset(5, 5),
+                              Circle().fill(Color::rgb(0, 0, 1).opacityScaled(0.5)).frame(10, 10).offset(20, 5),
+                              Text("Hg").font(Font::system(12, Font::Weight::bold)).foregroundStyle(Color::black()).offset(5, 20),
+                              Rectangle().fill(Color::rgb(0, 1, 0)).frame(40, 40).offset(35, 0).frame(38, 40, Alignment::topLeading()).clipped()})
+                          .frame(40, 40, Alignment::topLeading());
+    const QImage image = ScenePainter::image(render(view, {40, 40}, FixedTextMeasurer()), 2, Color::white());
+    ASSERT_EQ(image.size(), QSize(80, 80));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(255, 0, 0));           // inside the square (5...15 → 10...30)
+    EXPECT_EQ(image.pixelColor(8, 8), QColor(255, 255, 255));         // outside it
+    const QColor halfBlue = image.pixelColor(50, 20);                 // the circle's centre
+    EXPECT_NEAR(halfBlue.blueF(), 1.0, 0.01);
+    EXPECT_NEAR(halfBlue.redF(), 0.5, 0.02);
+    EXPECT_EQ(image.pixelColor(41, 11), QColor(255, 255, 255));       // the circle's corner stays blank
+    EXPECT_EQ(image.pixelColor(74, 10), QColor(0, 255, 0));           // green inside the clip (35...38)
+    EXPECT_EQ(image.pixelColor(78, 10), QColor(255, 255, 255));       // clipped away beyond 38
+
+    int inked = 0;
+    for (int y = 40; y < 70; ++y) {
+        for (int x = 10; x < 50; ++x) {
+            inked += image.pixelColor(x, y).lightnessF() < 0.5 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 40) << "the text left no ink";
+}
+
+TEST_F(ScenePainterTest, measuresTextWithQtFontsThatGrowWithSizeAndWeight)
+{
+    const QtTextMeasurer measurer;
+    const double regular = measurer.width("Week Agenda", Font::system(10), 0);
+    EXPECT_GT(regular, 30);
+    EXPECT_LT(regular, 90);
+    EXPECT_GT(measurer.width("Week Agenda", Font::system(20), 0), 1.8 * regular);
+    EXPECT_GE(measurer.width("Week Agenda", Font::system(10, Font::Weight::bold), 0), regular);
+    EXPECT_NEAR(measurer.width("Week Agenda", Font::system(10), 1), regular + 11, 1.5);
+    EXPECT_GE(measurer.lineHeight(Font::system(10)), 10);
+}
+
+} // namespace
