@@ -30,18 +30,24 @@ bool isTimedOnDay(const AgendaEvent& event, const DateInterval& day)
     return !event.allDay && event.start < day.end && event.end > day.start;
 }
 
-TimelinePlacement place(const AgendaEvent& event, const DateInterval& day, const Calendar& calendar)
+// Where a kept event lies on the day, and which event it is. The sort moves these small
+// records; the events themselves are copied once, into the sorted placements.
+struct DaySpan {
+    double startMinute;
+    double endMinute;
+    std::size_t index;
+};
+
+DaySpan span(const AgendaEvent& event, std::size_t index, const DateInterval& day, const Calendar& calendar)
 {
-    TimelinePlacement p{.event = event};
-    p.startMinute = minuteIn(event.start, day, calendar);
+    const double start = minuteIn(event.start, day, calendar);
     // Every event is at least one minute long, so a zero-length event still shows.
-    p.endMinute = std::max(p.startMinute + 1, minuteIn(event.end, day, calendar));
-    return p;
+    return {start, std::max(start + 1, minuteIn(event.end, day, calendar)), index};
 }
 
-// Earlier start first; on equal starts the longer event first. Equal placements keep
-// their input order through a stable sort.
-bool startsBefore(const TimelinePlacement& a, const TimelinePlacement& b)
+// Earlier start first; on equal starts the longer event first. Equal spans keep their
+// input order through a stable sort.
+bool startsBefore(const DaySpan& a, const DaySpan& b)
 {
     if (a.startMinute != b.startMinute)
         return a.startMinute < b.startMinute;
@@ -75,7 +81,11 @@ public:
 
 private:
     using LaneEnd = std::pair<double, std::int64_t>;
-    std::priority_queue<LaneEnd, std::vector<LaneEnd>, std::greater<>> running_;
+    // Earliest end on top; lanes ending together leave together, so ties need no order.
+    struct EndsLater {
+        bool operator()(const LaneEnd& a, const LaneEnd& b) const { return a.first > b.first; }
+    };
+    std::priority_queue<LaneEnd, std::vector<LaneEnd>, EndsLater> running_;
     std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> free_;
     std::int64_t opened_ = 0;
 };
@@ -108,8 +118,11 @@ void assignLanes(std::vector<TimelinePlacement>& sorted)
 
 TimelineBlock singleBlock(const TimelinePlacement& p, std::int64_t lane, std::int64_t laneCount)
 {
-    return {.events = {p.event}, .startMinute = p.startMinute, .endMinute = p.endMinute,
-            .lane = lane, .laneCount = laneCount};
+    // Not `.events = {p.event}`: an initializer list would copy the event twice.
+    TimelineBlock block{
+        .events = {}, .startMinute = p.startMinute, .endMinute = p.endMinute, .lane = lane, .laneCount = laneCount};
+    block.events.push_back(p.event);
+    return block;
 }
 
 std::vector<TimelineBlock> columnBlocks(const std::vector<TimelinePlacement>& placements)
@@ -171,12 +184,16 @@ std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events
                                           const Calendar& calendar)
 {
     const DateInterval interval = calendar.dayInterval(day);
-    std::vector<TimelinePlacement> result;
-    for (const AgendaEvent& event : events) {
-        if (isTimedOnDay(event, interval))
-            result.push_back(place(event, interval, calendar));
+    std::vector<DaySpan> spans;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (isTimedOnDay(events[i], interval))
+            spans.push_back(span(events[i], i, interval, calendar));
     }
-    std::stable_sort(result.begin(), result.end(), startsBefore);
+    std::stable_sort(spans.begin(), spans.end(), startsBefore);
+    std::vector<TimelinePlacement> result;
+    result.reserve(spans.size());
+    for (const DaySpan& s : spans)
+        result.emplace_back(events[s.index], s.startMinute, s.endMinute);
     assignLanes(result);
     return result;
 }
