@@ -41,7 +41,9 @@ Moment TimelineFixture::at(int hour, int minute, int second, int dayOffset) cons
 
 Moment TimelineFixture::dayAfter(int dayOffset) const
 {
-    return calendar.addingDays(dayOffset, day);
+    // Not the same wall-clock time: where a day starts after a gap at midnight, the next
+    // day still starts at 00:00.
+    return calendar.startOfDay(calendar.addingDays(dayOffset, day));
 }
 
 std::vector<AgendaEvent> TimelineFixture::fourEvents() const
@@ -70,6 +72,15 @@ AgendaEvent allDayEvent(std::string id, Moment dayStart, Moment nextDayStart)
     AgendaEvent event = timedEvent(std::move(id), dayStart, nextDayStart);
     event.allDay = true;
     return event;
+}
+
+AgendaSnapshot snapshotOf(const TimelineFixture& fixture, std::vector<AgendaEvent> events)
+{
+    AgendaSnapshot snapshot;
+    snapshot.timeZoneID = fixture.calendar.timeZoneID();
+    snapshot.connected = true;
+    snapshot.events = std::move(events);
+    return snapshot;
 }
 
 std::vector<std::string> ids(const std::vector<TimelinePlacement>& placements)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AgendaEvent.h"
+#include "AgendaSnapshot.h"
 #include "Calendar.h"
 #include "Moment.h"
 #include "HourRange.h"
@@ -36,6 +37,9 @@ struct TimelineFixture {
 
 AgendaEvent timedEvent(std::string id, Moment start, Moment end);
 AgendaEvent allDayEvent(std::string id, Moment dayStart, Moment nextDayStart);
+
+// A connected snapshot of `events` in the fixture's zone.
+AgendaSnapshot snapshotOf(const TimelineFixture& fixture, std::vector<AgendaEvent> events);
 
 // The ids of the placements, in order.
 std::vector<std::string> ids(const std::vector<TimelinePlacement>& placements);

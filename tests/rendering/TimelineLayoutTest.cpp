@@ -47,6 +47,9 @@ TEST(TimelineMinute, DaylightSavingDaysStillRunFrom0To1440)
     const TimelineFixture autumn = TimelineFixture::inZone("Europe/Berlin", 2026, 10, 25);
     ASSERT_DOUBLE_EQ(spring.dayAfter(1) - spring.day, 23 * 3600.0);
     ASSERT_DOUBLE_EQ(autumn.dayAfter(1) - autumn.day, 25 * 3600.0);
+    // Santiago's clocks skip from 00:00 to 01:00 on 6 September 2026.
+    const TimelineFixture santiago = TimelineFixture::inZone("America/Santiago", 2026, 9, 6);
+    ASSERT_DOUBLE_EQ(santiago.dayAfter(1) - santiago.day, 23 * 3600.0);
     const Moment firstHalfPastTwo = autumn.at(2, 30);
     expectMinutes({
         {"spring 01:00", spring, spring.at(1), 60},
@@ -57,6 +60,8 @@ TEST(TimelineMinute, DaylightSavingDaysStillRunFrom0To1440)
         {"autumn 02:30, first time", autumn, firstHalfPastTwo, 150},
         {"autumn 02:30, second time", autumn, firstHalfPastTwo + 3600, 150},
         {"autumn 23:00", autumn, autumn.at(23), 1380},
+        {"a day that starts at 01:00", santiago, santiago.day, 0},
+        {"on that day 01:30", santiago, santiago.at(1, 30), 90},
     });
 }
 
@@ -141,15 +146,6 @@ TEST(TimelinePlacements, DaylightSavingDaysUseWallClockMinutes)
     }
 }
 
-AgendaSnapshot berlinSnapshot(std::vector<AgendaEvent> events)
-{
-    AgendaSnapshot snapshot;
-    snapshot.timeZoneID = "Europe/Berlin";
-    snapshot.connected = true;
-    snapshot.events = std::move(events);
-    return snapshot;
-}
-
 TEST(TimelineHourRange, WidensEightToTwentyOneToTheShownDaysEvents)
 {
     const TimelineFixture f = TimelineFixture::berlin();
@@ -177,18 +173,18 @@ TEST(TimelineHourRange, WidensEightToTwentyOneToTheShownDaysEvents)
     const std::vector<Moment> days{f.day, f.dayAfter(1)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(TimelineLayout::hourRange(berlinSnapshot(c.events), days), c.range);
+        EXPECT_EQ(TimelineLayout::hourRange(snapshotOf(f, c.events), days), c.range);
     }
 }
 
 TEST(TimelineHourRange, OneShownDay)
 {
     const TimelineFixture f = TimelineFixture::berlin();
-    const AgendaSnapshot snapshot = berlinSnapshot({timedEvent("e", f.at(23), f.at(1, 0, 0, 1))});
+    const AgendaSnapshot snapshot = snapshotOf(f, {timedEvent("e", f.at(23), f.at(1, 0, 0, 1))});
     EXPECT_EQ(TimelineLayout::hourRange(snapshot, {f.day}), (HourRange{8, 24}));
     EXPECT_EQ(TimelineLayout::hourRange(snapshot, {f.at(12, 0, 0, 1)}), (HourRange{0, 21}));
     // No shown days at all: the default hours.
-    EXPECT_EQ(TimelineLayout::hourRange(berlinSnapshot({timedEvent("e", f.at(1), f.at(2))}), {}), (HourRange{8, 21}));
+    EXPECT_EQ(TimelineLayout::hourRange(snapshotOf(f, {timedEvent("e", f.at(1), f.at(2))}), {}), (HourRange{8, 21}));
 }
 
 TEST(TimelineHourRange, DaysAreThoseOfTheSnapshotsZone)
@@ -196,7 +192,7 @@ TEST(TimelineHourRange, DaysAreThoseOfTheSnapshotsZone)
     // 04:00 to 05:00 UTC is 05:00 to 06:00 in Berlin: the range starts at 5, not 4.
     const Calendar utc = Calendar::inZone("UTC");
     const TimelineFixture f = TimelineFixture::berlin();
-    const AgendaSnapshot snapshot = berlinSnapshot({timedEvent("e", utc.date(2026, 3, 5, 4), utc.date(2026, 3, 5, 5))});
+    const AgendaSnapshot snapshot = snapshotOf(f, {timedEvent("e", utc.date(2026, 3, 5, 4), utc.date(2026, 3, 5, 5))});
     EXPECT_EQ(TimelineLayout::hourRange(snapshot, {f.day}), (HourRange{5, 21}));
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "TimelineFixture.h"
+#include "TimelineLayout.h"
 #include "TimelineTimeScale.h"
 
 namespace {
@@ -104,6 +105,23 @@ TEST(TimelineTimeScale, ClipsToTheRangeAndLeavesOutPlacementsThatOnlyTouchIt)
     const TimelineTimeScale scale(8, 21, spans({{300, 480}, {420, 510}, {1200, 1320}, {1260, 1300}}), true);
     EXPECT_EQ(scale.segments,
               (std::vector<Segment>{{480, 510, 30, false}, {510, 1200, 15, true}, {1200, 1260, 60, false}}));
+}
+
+TEST(TimelineTimeScale, OneScaleForSeveralDaysCollapsesOnlyWhereAllAreFree)
+{
+    const TimelineFixture f = TimelineFixture::berlin();
+    const std::vector<AgendaEvent> events{timedEvent("monday", f.at(9), f.at(10)),
+                                          timedEvent("tuesday", f.at(14, 0, 0, 1), f.at(15, 0, 0, 1))};
+    auto placements = TimelineLayout::placements(events, f.day, f.calendar);
+    for (const TimelinePlacement& p : TimelineLayout::placements(events, f.dayAfter(1), f.calendar))
+        placements.push_back(p);
+    const TimelineTimeScale scale(TimelineLayout::hourRange(snapshotOf(f, events), {f.day, f.dayAfter(1)}),
+                                  placements, true);
+    EXPECT_EQ(scale.segments, (std::vector<Segment>{{480, 540, 60, false},
+                                                    {540, 600, 60, false},
+                                                    {600, 840, 15, true},
+                                                    {840, 900, 60, false},
+                                                    {900, 1260, 15, true}}));
 }
 
 TEST(TimelineTimeScale, EmptyOrInvertedRangesPositionEverythingAtTheTop)
