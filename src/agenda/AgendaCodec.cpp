@@ -28,9 +28,9 @@ Json::Value encodeEvent(const AgendaEvent& e)
     return o;
 }
 
-AgendaEvent decodeEvent(const Json::Value& value)
+AgendaEvent decodeEvent(Json::Element value)
 {
-    const auto& o = Json::object(value, "event");
+    const auto o = Json::object(value, "event");
     AgendaEvent e;
     e.id = Json::requiredString(o, "id");
     e.title = Json::requiredString(o, "title");
@@ -71,8 +71,8 @@ std::string AgendaCodec::encode(const AgendaSnapshot& s)
 
 AgendaSnapshot AgendaCodec::decode(std::string_view bytes)
 {
-    const auto document = Json::parse(bytes);
-    const auto& o = Json::object(document, "snapshot");
+    const Json::Document document(bytes);
+    const auto o = Json::object(document.root(), "snapshot");
     AgendaSnapshot s;
     s.fetchedAt = Json::optionalMoment(o, "fetchedAt");
     s.timeZoneID = Json::requiredString(o, "timeZoneID");

@@ -90,15 +90,16 @@ CalendarColors::Palette CalendarColors::cachedPalette(const std::vector<AgendaEv
 
 CalendarColors::Palette CalendarColors::decodePalette(std::string_view bytes)
 {
-    const auto document = Json::parse(bytes);
-    const auto& o = Json::object(document, "palette");
+    const Json::Document document(bytes);
+    const auto o = Json::object(document.root(), "palette");
     Palette p;
     p.defaultBackground = Json::requiredString(o, "defaultBackground");
-    for (const auto& [id, color] : Json::object(Json::required(o, "eventColors"), "eventColors").items())
-        p.eventColors[id] = Json::string(color, id);
-    for (const auto& [id, label] : Json::object(Json::required(o, "labels"), "labels").items()) {
-        const auto& l = Json::object(label, id);
-        p.labels[id] = Palette::Label{Json::requiredString(l, "name"), Json::requiredString(l, "background")};
+    for (const auto field : Json::object(Json::required(o, "eventColors"), "eventColors"))
+        p.eventColors[std::string(field.key)] = Json::string(field.value, field.key);
+    for (const auto field : Json::object(Json::required(o, "labels"), "labels")) {
+        const auto label = Json::object(field.value, field.key);
+        p.labels[std::string(field.key)] = Palette::Label{Json::requiredString(label, "name"),
+                                                          Json::requiredString(label, "background")};
     }
     return p;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 template <typename E>
-E requiredCase(const Json::Value& object, std::string_view key)
+E requiredCase(Json::Object object, std::string_view key)
 {
     const auto text = Json::requiredString(object, key);
     if (auto value = caseNamed<E>(text))
@@ -37,9 +37,9 @@ Json::Value encodeOptions(const WidgetOptions& o)
     };
 }
 
-WidgetOptions decodeOptions(const Json::Value& value)
+WidgetOptions decodeOptions(Json::Element value)
 {
-    const auto& o = Json::object(value, "options");
+    const auto o = Json::object(value, "options");
     WidgetOptions out;
     out.appearance = requiredCase<AgendaAppearance>(o, "appearance");
     out.showWeekends = Json::requiredBool(o, "showWeekends");
@@ -61,9 +61,9 @@ Json::Value encodeDesignValue(const WidgetDesign& d)
     return {{"id", d.id}, {"name", d.name}, {"style", nameOf(d.style)}, {"options", encodeOptions(d.options)}};
 }
 
-WidgetDesign decodeDesignValue(const Json::Value& value)
+WidgetDesign decodeDesignValue(Json::Element value)
 {
-    const auto& o = Json::object(value, "design");
+    const auto o = Json::object(value, "design");
     return WidgetDesign{Json::requiredString(o, "id"), Json::requiredString(o, "name"),
                         requiredCase<AgendaStyle>(o, "style"), decodeOptions(Json::required(o, "options"))};
 }
@@ -80,8 +80,8 @@ std::string WidgetDesignCodec::encode(const WidgetPreferences& p)
 
 WidgetPreferences WidgetDesignCodec::decode(std::string_view bytes)
 {
-    const auto document = Json::parse(bytes);
-    const auto& o = Json::object(document, "preferences");
+    const Json::Document document(bytes);
+    const auto o = Json::object(document.root(), "preferences");
     WidgetPreferences p;
     for (const auto& d : Json::array(Json::required(o, "designs"), "designs"))
         p.designs.push_back(decodeDesignValue(d));
@@ -96,5 +96,6 @@ std::string WidgetDesignCodec::encodeDesign(const WidgetDesign& design)
 
 WidgetDesign WidgetDesignCodec::decodeDesign(std::string_view bytes)
 {
-    return decodeDesignValue(Json::parse(bytes));
+    const Json::Document document(bytes);
+    return decodeDesignValue(document.root());
 }

@@ -3,12 +3,35 @@
 #include <cctype>
 #include <cmath>
 
+using simdjson::dom::element_type;
+
 namespace {
 
-[[noreturn]] void fail(std::string_view what, std::string_view expected, const Json::Value& found)
+std::string_view typeName(Json::Element value)
 {
-    throw Json::DecodingError("Expected " + std::string(expected) + " for “" + std::string(what)
-                              + "” but found " + std::string(found.type_name()) + ".");
+    switch (value.type()) {
+    case element_type::ARRAY: return "an array";
+    case element_type::OBJECT: return "an object";
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE: return "a number";
+    case element_type::STRING: return "text";
+    case element_type::BOOL: return "a flag";
+    case element_type::NULL_VALUE: return "null";
+    }
+    return "a value";
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view expected, Json::Element found)
+{
+    throw Json::DecodingError("Expected " + std::string(expected) + " for “" + std::string(what) + "” but found "
+                              + std::string(typeName(found)) + ".");
+}
+
+bool isNumber(Json::Element value)
+{
+    const auto t = value.type();
+    return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
 }
 
 bool isSchemeCharacter(char c, bool first)
@@ -40,13 +63,10 @@ bool formsURL(std::string_view text)
 
 } // namespace
 
-Json::Value Json::parse(std::string_view bytes)
+Json::Document::Document(std::string_view bytes)
 {
-    try {
-        return Value::parse(bytes.begin(), bytes.end());
-    } catch (const nlohmann::json::exception& error) {
-        throw DecodingError(std::string("The data isn’t valid JSON: ") + error.what());
-    }
+    if (auto error = parser_.parse(bytes.data(), bytes.size()).get(root_))
+        throw DecodingError(std::string("The data isn’t valid JSON: ") + simdjson::error_message(error));
 }
 
 std::string Json::dump(const Value& value)
@@ -54,80 +74,83 @@ std::string Json::dump(const Value& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-const Json::Value& Json::object(const Value& value, std::string_view what)
+Json::Object Json::object(Element value, std::string_view what)
 {
-    if (!value.is_object())
+    Object o;
+    if (value.get(o))
         fail(what, "an object", value);
-    return value;
+    return o;
 }
 
-const Json::Value& Json::array(const Value& value, std::string_view what)
+simdjson::dom::array Json::array(Element value, std::string_view what)
 {
-    if (!value.is_array())
+    simdjson::dom::array a;
+    if (value.get(a))
         fail(what, "an array", value);
-    return value;
+    return a;
 }
 
-const Json::Value* Json::optional(const Value& object, std::string_view key)
+std::optional<Json::Element> Json::optional(Object object, std::string_view key)
 {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
+    Element member;
+    if (object.at_key(key).get(member) || member.is_null())
+        return std::nullopt;
+    return member;
 }
 
-const Json::Value& Json::required(const Value& object, std::string_view key)
+Json::Element Json::required(Object object, std::string_view key)
 {
-    if (const auto* value = optional(object, key))
+    if (auto value = optional(object, key))
         return *value;
     throw DecodingError("The key “" + std::string(key) + "” is missing.");
 }
 
-std::string Json::string(const Value& value, std::string_view what)
+std::string Json::string(Element value, std::string_view what)
 {
-    if (!value.is_string())
+    std::string_view text;
+    if (value.get(text))
         fail(what, "text", value);
-    return value.get<std::string>();
+    return std::string(text);
 }
 
-bool Json::boolean(const Value& value, std::string_view what)
+bool Json::boolean(Element value, std::string_view what)
 {
-    if (!value.is_boolean())
+    bool flag = false;
+    if (value.get(flag))
         fail(what, "a flag", value);
-    return value.get<bool>();
+    return flag;
 }
 
-std::int64_t Json::integer(const Value& value, std::string_view what)
+std::int64_t Json::integer(Element value, std::string_view what)
 {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return value.get<std::int64_t>();
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(INT64_MAX))
-            return static_cast<std::int64_t>(u);
+    switch (value.type()) {
+    case element_type::INT64:
+        return value.get_int64().value_unsafe();
+    case element_type::UINT64:
         throw DecodingError("The number for “" + std::string(what) + "” is too large.");
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
+    case element_type::DOUBLE: {
+        const double d = value.get_double().value_unsafe();
         // 2^63 is the first double beyond the 64-bit range.
         if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
             return static_cast<std::int64_t>(d);
         throw DecodingError("The number for “" + std::string(what) + "” is not a whole number in range.");
     }
-    fail(what, "an integer", value);
+    default:
+        fail(what, "an integer", value);
+    }
 }
 
-Moment Json::moment(const Value& value, std::string_view what)
+Moment Json::moment(Element value, std::string_view what)
 {
-    if (!value.is_number())
+    if (!isNumber(value))
         fail(what, "a number of seconds", value);
-    const double seconds = value.get<double>();
+    const double seconds = value.get_double().value_unsafe();
     if (!Moment::isRepresentable(seconds))
         throw DecodingError("The moment for “" + std::string(what) + "” is out of range.");
     return Moment::sinceReference(seconds);
 }
 
-std::string Json::url(const Value& value, std::string_view what)
+std::string Json::url(Element value, std::string_view what)
 {
     auto text = string(value, what);
     if (!formsURL(text))
@@ -135,28 +158,28 @@ std::string Json::url(const Value& value, std::string_view what)
     return text;
 }
 
-std::string Json::requiredString(const Value& object, std::string_view key) { return string(required(object, key), key); }
-bool Json::requiredBool(const Value& object, std::string_view key) { return boolean(required(object, key), key); }
-std::int64_t Json::requiredInteger(const Value& object, std::string_view key) { return integer(required(object, key), key); }
-Moment Json::requiredMoment(const Value& object, std::string_view key) { return moment(required(object, key), key); }
+std::string Json::requiredString(Object object, std::string_view key) { return string(required(object, key), key); }
+bool Json::requiredBool(Object object, std::string_view key) { return boolean(required(object, key), key); }
+std::int64_t Json::requiredInteger(Object object, std::string_view key) { return integer(required(object, key), key); }
+Moment Json::requiredMoment(Object object, std::string_view key) { return moment(required(object, key), key); }
 
-std::optional<std::string> Json::optionalString(const Value& object, std::string_view key)
+std::optional<std::string> Json::optionalString(Object object, std::string_view key)
 {
-    if (const auto* value = optional(object, key))
+    if (const auto value = optional(object, key))
         return string(*value, key);
     return std::nullopt;
 }
 
-std::optional<Moment> Json::optionalMoment(const Value& object, std::string_view key)
+std::optional<Moment> Json::optionalMoment(Object object, std::string_view key)
 {
-    if (const auto* value = optional(object, key))
+    if (const auto value = optional(object, key))
         return moment(*value, key);
     return std::nullopt;
 }
 
-std::optional<std::string> Json::optionalURL(const Value& object, std::string_view key)
+std::optional<std::string> Json::optionalURL(Object object, std::string_view key)
 {
-    if (const auto* value = optional(object, key))
+    if (const auto value = optional(object, key))
         return url(*value, key);
     return std::nullopt;
 }

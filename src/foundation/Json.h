@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "Moment.h"
 
@@ -19,42 +20,57 @@
 // 2.5 fails), within the 64-bit range; text and flags accept only strings and booleans.
 namespace Json {
 
+// Values being written: compact text, the shortest form of each number.
 using Value = nlohmann::json;
+// Values being read: a view into a parsed document, valid while its Document lives.
+using Element = simdjson::dom::element;
+using Object = simdjson::dom::object;
 
 class DecodingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses a whole UTF-8 document; fails on malformed JSON or trailing data.
-Value parse(std::string_view bytes);
+// A whole parsed UTF-8 document. Both shared files are read on every widget request,
+// so reading uses a parser that is much faster than the writer's.
+class Document {
+public:
+    // Fails with a DecodingError on malformed JSON, invalid UTF-8 or trailing data.
+    explicit Document(std::string_view bytes);
+    Element root() const { return root_; }
+
+private:
+    simdjson::dom::parser parser_;
+    Element root_;
+};
+
 // Compact text with no indentation or line breaks.
 std::string dump(const Value& value);
 
-const Value& object(const Value& value, std::string_view what);
-const Value& array(const Value& value, std::string_view what);
+Object object(Element value, std::string_view what);
+simdjson::dom::array array(Element value, std::string_view what);
 
 // The member `key` of `object`; fails when it is missing or null.
-const Value& required(const Value& object, std::string_view key);
-// The member `key` of `object`, or nullptr when it is missing or null.
-const Value* optional(const Value& object, std::string_view key);
+Element required(Object object, std::string_view key);
+// The member `key` of `object`, or nothing when it is missing or null.
+std::optional<Element> optional(Object object, std::string_view key);
 
-std::string string(const Value& value, std::string_view what);
-bool boolean(const Value& value, std::string_view what);
-std::int64_t integer(const Value& value, std::string_view what);
-Moment moment(const Value& value, std::string_view what);
+std::string string(Element value, std::string_view what);
+bool boolean(Element value, std::string_view what);
+std::int64_t integer(Element value, std::string_view what);
+Moment moment(Element value, std::string_view what);
 // A text that forms a URL reference: not empty, no white space or control characters,
 // and a well-formed scheme when it has one.
-std::string url(const Value& value, std::string_view what);
+std::string url(Element value, std::string_view what);
 
-std::string requiredString(const Value& object, std::string_view key);
-bool requiredBool(const Value& object, std::string_view key);
-std::int64_t requiredInteger(const Value& object, std::string_view key);
-Moment requiredMoment(const Value& object, std::string_view key);
+std::string requiredString(Object object, std::string_view key);
+bool requiredBool(Object object, std::string_view key);
+std::int64_t requiredInteger(Object object, std::string_view key);
+Moment requiredMoment(Object object, std::string_view key);
 
-std::optional<std::string> optionalString(const Value& object, std::string_view key);
-std::optional<Moment> optionalMoment(const Value& object, std::string_view key);
-std::optional<std::string> optionalURL(const Value& object, std::string_view key);
+std::optional<std::string> optionalString(Object object, std::string_view key);
+std::optional<Moment> optionalMoment(Object object, std::string_view key);
+std::optional<std::string> optionalURL(Object object, std::string_view key);
 
 // A moment as a JSON number: whole seconds as an integer, others in the shortest form
 // that reads back to the same value.

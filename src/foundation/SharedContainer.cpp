@@ -48,12 +48,10 @@ std::optional<std::string> SharedContainer::defaultsString(std::string_view key)
     if (!bytes)
         return std::nullopt;
     try {
-        const auto suite = Json::parse(*bytes);
-        if (!suite.is_object())
-            return std::nullopt;
-        const auto* value = Json::optional(suite, key);
-        if (value && value->is_string())
-            return value->get<std::string>();
+        const Json::Document suite(*bytes);
+        std::string_view text;
+        if (suite.root().is_object() && !suite.root().at_key(key).get(text))
+            return std::string(text);
     } catch (const Json::DecodingError&) {
     }
     return std::nullopt;

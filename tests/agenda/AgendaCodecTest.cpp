@@ -88,7 +88,7 @@ TEST(AgendaCodec, AbsentFieldsAreLeftOutNeverNull)
     s.timeZoneID = "UTC";
     s.status = "Connect Google Calendar in Velotide.";
     const auto text = AgendaCodec::encode(s);
-    const auto json = Json::parse(text);
+    const auto json = Json::Value::parse(text);
     EXPECT_EQ(json.size(), 4u) << text;
     EXPECT_TRUE(json.at("events").is_array());
     EXPECT_TRUE(json.at("events").empty());
@@ -99,7 +99,7 @@ TEST(AgendaCodec, AbsentFieldsAreLeftOutNeverNull)
     e.id = "a";
     e.title = "t";
     s.events.push_back(e);
-    const auto event = Json::parse(AgendaCodec::encode(s)).at("events").at(0);
+    const auto event = Json::Value::parse(AgendaCodec::encode(s)).at("events").at(0);
     EXPECT_EQ(event.size(), 5u);
 }
 
@@ -109,7 +109,7 @@ TEST(AgendaCodec, MomentsAreSecondsSinceTheReferenceDate)
     s.timeZoneID = "UTC";
     s.fetchedAt = utc(2001, 1, 1, 0, 1, 30) + 0.25;
     s.coverageStart = utc(2000, 12, 31, 23, 59, 59);
-    const auto json = Json::parse(AgendaCodec::encode(s));
+    const auto json = Json::Value::parse(AgendaCodec::encode(s));
     EXPECT_EQ(Json::dump(json.at("fetchedAt")), "90.25");
     EXPECT_EQ(Json::dump(json.at("coverageStart")), "-1");
 }

@@ -11,7 +11,7 @@ const char* validDesign = R"({"id":"d","name":"D","style":"weekAgenda","options"
 
 TEST(WidgetDesignCodec, WritesEveryOptionIncludingFalseFlags)
 {
-    const auto json = Json::parse(WidgetDesignCodec::encode(WidgetPreferences::defaults()));
+    const auto json = Json::Value::parse(WidgetDesignCodec::encode(WidgetPreferences::defaults()));
     ASSERT_EQ(json.at("designs").size(), 3u);
     EXPECT_EQ(json.at("defaultDesignID"), "up-next");
     const auto& week = json.at("designs").at(2);

@@ -6,6 +6,29 @@
 
 namespace {
 
+// Reads one JSON value and hands its element to `read`, while the document lives.
+template <typename Read>
+auto with(const std::string& text, Read read)
+{
+    const Json::Document document(text);
+    return read(document.root());
+}
+
+Moment momentOf(const std::string& text)
+{
+    return with(text, [](Json::Element e) { return Json::moment(e, "m"); });
+}
+
+std::int64_t integerOf(const std::string& text)
+{
+    return with(text, [](Json::Element e) { return Json::integer(e, "n"); });
+}
+
+std::string urlOf(const std::string& text)
+{
+    return with(Json::dump(Json::Value(text)), [](Json::Element e) { return Json::url(e, "u"); });
+}
+
 TEST(JsonMoment, WrittenInTheShortestFormThatReadsBack)
 {
     struct Case {
@@ -23,17 +46,17 @@ TEST(JsonMoment, WrittenInTheShortestFormThatReadsBack)
 
     for (double s : {788918400.123456789, 1e-9, -978307200.000001, 3.0e10 + 1.0 / 3}) {
         const auto text = Json::dump(Json::number(Moment::sinceReference(s)));
-        EXPECT_EQ(Json::moment(Json::parse(text), "m").secondsSinceReference(), s) << text;
+        EXPECT_EQ(momentOf(text).secondsSinceReference(), s) << text;
     }
 }
 
 TEST(JsonMoment, AcceptsAnyNumberFormAndRejectsEverythingElse)
 {
     for (const char* text : {"90", "90.0", "9.025e1", "-3", "1e10"})
-        EXPECT_NO_THROW(Json::moment(Json::parse(text), "m")) << text;
-    EXPECT_EQ(Json::moment(Json::parse("9.025e1"), "m").secondsSinceReference(), 90.25);
+        EXPECT_NO_THROW(momentOf(text)) << text;
+    EXPECT_EQ(momentOf("9.025e1").secondsSinceReference(), 90.25);
     for (const char* text : {"\"2026-03-02T09:00:00Z\"", "true", "null", "[]", "1.0000001e11", "-1.5e11", "1e300", "1e999"}) {
-        EXPECT_THROW(Json::moment(Json::parse(text), "m"), Json::DecodingError) << text;
+        EXPECT_THROW(momentOf(text), Json::DecodingError) << text;
     }
 }
 
@@ -56,31 +79,33 @@ TEST(JsonInteger, WholeNumbersOnlyWithinRange)
         {"true", std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto value = Json::parse(c.text);
         if (c.value)
-            EXPECT_EQ(Json::integer(value, "n"), *c.value) << c.text;
+            EXPECT_EQ(integerOf(c.text), *c.value) << c.text;
         else
-            EXPECT_THROW(Json::integer(value, "n"), Json::DecodingError) << c.text;
+            EXPECT_THROW(integerOf(c.text), Json::DecodingError) << c.text;
     }
 }
 
 TEST(JsonValues, FlagsAndTextAreStrict)
 {
-    EXPECT_TRUE(Json::boolean(Json::parse("true"), "f"));
-    EXPECT_THROW(Json::boolean(Json::parse("1"), "f"), Json::DecodingError);
-    EXPECT_THROW(Json::boolean(Json::parse("\"true\""), "f"), Json::DecodingError);
-    EXPECT_EQ(Json::string(Json::parse("\"a\\/b\""), "s"), "a/b"); // an escaped slash is a slash
-    EXPECT_THROW(Json::string(Json::parse("5"), "s"), Json::DecodingError);
+    const auto flag = [](const char* text) { return with(text, [](Json::Element e) { return Json::boolean(e, "f"); }); };
+    const auto text = [](const char* json) { return with(json, [](Json::Element e) { return Json::string(e, "s"); }); };
+    EXPECT_TRUE(flag("true"));
+    EXPECT_THROW(flag("1"), Json::DecodingError);
+    EXPECT_THROW(flag("\"true\""), Json::DecodingError);
+    EXPECT_EQ(text("\"a\\/b\""), "a/b"); // an escaped slash is a slash
+    EXPECT_THROW(text("5"), Json::DecodingError);
 }
 
 TEST(JsonValues, RequiredOptionalAndNull)
 {
-    const auto o = Json::parse(R"({"a": 1, "b": null, "c": "x"})");
+    const Json::Document document(R"({"a": 1, "b": null, "c": "x"})");
+    const auto o = Json::object(document.root(), "o");
     EXPECT_NO_THROW(Json::required(o, "a"));
     EXPECT_THROW(Json::required(o, "b"), Json::DecodingError);
     EXPECT_THROW(Json::required(o, "missing"), Json::DecodingError);
-    EXPECT_EQ(Json::optional(o, "b"), nullptr);
-    EXPECT_EQ(Json::optional(o, "missing"), nullptr);
+    EXPECT_FALSE(Json::optional(o, "b"));
+    EXPECT_FALSE(Json::optional(o, "missing"));
     EXPECT_EQ(Json::optionalString(o, "c"), "x");
     EXPECT_FALSE(Json::optionalMoment(o, "b"));
     EXPECT_THROW(Json::optionalMoment(o, "c"), Json::DecodingError);
@@ -90,17 +115,17 @@ TEST(JsonValues, URLs)
 {
     for (const char* text : {"https://calendar.example.com/event?eid=abc", "mailto:a@example.com", "/relative/path",
                              "https://meet.example.com/ä"})
-        EXPECT_NO_THROW(Json::url(Json::Value(text), "u")) << text;
+        EXPECT_NO_THROW(urlOf(text)) << text;
     for (const char* text : {"", "https://exa mple.com", "tab\there", "1http://x", ":nothing", "line\nbreak"})
-        EXPECT_THROW(Json::url(Json::Value(text), "u"), Json::DecodingError) << text;
+        EXPECT_THROW(urlOf(text), Json::DecodingError) << text;
 }
 
 TEST(JsonDocument, MalformedDocumentsFail)
 {
     for (const char* text : {"", "{", "{} {}", "{\"a\": 1,}", "\xff\xfe", "{\"a\": \"\xc3\"}"})
-        EXPECT_THROW(Json::parse(text), Json::DecodingError) << text;
-    EXPECT_THROW(Json::object(Json::parse("[]"), "x"), Json::DecodingError);
-    EXPECT_THROW(Json::array(Json::parse("{}"), "x"), Json::DecodingError);
+        EXPECT_THROW(Json::Document{text}, Json::DecodingError) << text;
+    EXPECT_THROW(with("[]", [](Json::Element e) { return Json::object(e, "x"); }), Json::DecodingError);
+    EXPECT_THROW(with("{}", [](Json::Element e) { return Json::array(e, "x"); }), Json::DecodingError);
 }
 
 } // namespace
