@@ -4,11 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "DateFormat.h"
-
-#ifndef VELOTIDE_WEB_CALENDAR_HOST
-#error "VELOTIDE_WEB_CALENDAR_HOST must be defined by the build"
-#endif
+#include "WebCalendar.h"
 
 namespace {
 
@@ -121,8 +117,7 @@ bool AgendaSnapshot::needsRefresh(Moment at) const
 
 std::string AgendaSnapshot::calendarURL(Moment day) const
 {
-    std::string url = "https://" VELOTIDE_WEB_CALENDAR_HOST "/calendar/r/day/"
-        + DateFormat::format(day, "yyyy/MM/dd", calendar(), DateFormat::posixLocale);
+    std::string url = WebCalendar::dayViewURL(day, calendar());
     if (accountID)
         url += "?authuser=" + percentEncodeQueryValue(*accountID);
     return url;
