@@ -7,7 +7,7 @@
 #include "View.h"
 
 // The circled day number of the timeline day headings and the week-overview columns
-// (Part 2.109): a plain number, or for today a number on a filled circle whose colours
+//: a plain number, or for today a number on a filled circle whose colours
 // follow the widget rendering mode.
 //     AgendaDateBadge{.text = "6", .today = true, .fontSize = 11, .width = 20, .height = 20}
 struct AgendaDateBadge {

@@ -7,7 +7,7 @@
 #include "View.h"
 
 // The panel a layout shows in place of its content when the snapshot is not connected or
-// there is nothing to show (Part 2.109). It picks its own message: connect, refresh or
+// there is nothing to show. It picks its own message: connect, refresh or
 // all clear. It fills the space it is offered, its stack at the leading edge.
 //     AgendaEmptyView{snapshot, date}
 struct AgendaEmptyView {

@@ -5,7 +5,7 @@
 #include "Calendar.h"
 #include "Moment.h"
 
-// The link targets of the widget views (Part 2.110).
+// The link targets of the widget views.
 namespace AgendaLinks {
 
 // "velotide://refresh": asks the application to refresh the agenda.

@@ -3,7 +3,7 @@
 #include "Environment.h"
 #include "WidgetOptions.h"
 
-// The environment key of the design's options (Part 2.110). The content view writes them
+// The environment key of the design's options. The content view writes them
 // once for the whole layout:
 //     layout.environment<WidgetOptionsKey>(options)
 // and every layout, row and timeline view reads them in a body that takes the environment:

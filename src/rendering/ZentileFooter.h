@@ -6,7 +6,7 @@
 #include "Moment.h"
 #include "View.h"
 
-// The footer of every layout (Part 2.109): where the data comes from ("Sample events",
+// The footer of every layout: where the data comes from ("Sample events",
 // "Google Calendar" or "Updated Mar 5 14:07") and, when the data needs attention, the
 // mark "exclamationmark.circle" at the trailing end.
 //     ZentileFooter{snapshot, date, sample}

@@ -4,7 +4,7 @@
 
 #include "View.h"
 
-// The header of every layout (Part 2.109): the title upper-cased over the subtitle, and
+// The header of every layout: the title upper-cased over the subtitle, and
 // the refresh control at the trailing end, in a row 29 points high.
 //     ZentileHeader{"Up Next", subtitle}
 struct ZentileHeader {

@@ -31,7 +31,7 @@ TEST(AgendaLinks, DayViewOfTheDayInTheZone)
 
 TEST(AgendaLinks, DayViewIsGregorianWithAsciiDigitsWhateverTheUserLocale)
 {
-    // Deliberately unlike Part 2.110, which formats with the user's calendar: a Buddhist
+    // Deliberately not in the user's calendar: a Buddhist
     // year (2569) or Arabic-Indic digits would give the address of another day or none.
     const Moment instant = utc(2026, 3, 5, 23, 30);
     for (const char* user : {"th_TH@calendar=buddhist", "th_TH_TH", "ar_EG", "ar_SA", "fa_IR", "hi_IN@numbers=deva",

@@ -22,7 +22,7 @@ using namespace viewkit;
 
 namespace {
 
-// The widget container colours of Part 3.101.
+// The colours of the widget container behind the content.
 constexpr Color lightBackground = Color::rgb(0.985, 0.987, 0.995);
 constexpr Color darkBackground = Color::rgb(0.065, 0.085, 0.13);
 
