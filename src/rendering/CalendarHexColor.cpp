@@ -1,5 +1,7 @@
 #include "CalendarHexColor.h"
 
+#include "CalendarColors.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -81,4 +83,11 @@ viewkit::Color blockTextColor(const AgendaEvent& event)
     const Channels c = channels(text);
     const double luminance = 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue;
     return luminance > 160 ? viewkit::Color::rgb(0.10, 0.12, 0.16) : viewkit::Color::white();
+}
+
+viewkit::Color eventColor(const AgendaEvent& event)
+{
+    if (event.colorHex)
+        return calendarHexColor(*event.colorHex);
+    return calendarHexColor(CalendarColors::background(event.labelID, event.colorID));
 }

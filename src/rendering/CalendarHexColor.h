@@ -18,3 +18,7 @@ viewkit::Color calendarHexColor(std::string_view hex);
 // event's own colour (its colorHex, the default blue without one): dark on light colours
 // (luminance above 160 of 255), white otherwise.
 viewkit::Color blockTextColor(const AgendaEvent& event);
+
+// The colour an event is drawn in: its own colorHex, or else the colour that its label
+// and colour id resolve to with no palette given.
+viewkit::Color eventColor(const AgendaEvent& event);

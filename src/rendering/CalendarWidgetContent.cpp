@@ -1,0 +1,66 @@
+#include "CalendarWidgetContent.h"
+
+#include "CalendarTimelineWidgetView.h"
+#include "DayListWidgetView.h"
+#include "GeometryReader.h"
+#include "Group.h"
+#include "UpNextWidgetView.h"
+#include "WeekOverviewWidgetView.h"
+#include "WeekZentileView.h"
+#include "WidgetOptionsKey.h"
+
+using namespace viewkit;
+
+namespace {
+
+constexpr double compactWidth = 210;
+constexpr double compactHeight = 200;
+
+View layoutView(AgendaStyle layout, const AgendaSnapshot& snapshot, Moment date, bool sample)
+{
+    switch (layout) {
+    case AgendaStyle::upNext:
+        return UpNextWidgetView{snapshot, date, sample};
+    case AgendaStyle::dayList:
+        return DayListWidgetView{snapshot, date, sample};
+    case AgendaStyle::dayTimeline:
+        return CalendarTimelineWidgetView{snapshot, date, false, sample};
+    case AgendaStyle::weekTimeline:
+        return CalendarTimelineWidgetView{snapshot, date, true, sample};
+    case AgendaStyle::weekAgenda:
+        return WeekZentileView{snapshot, date, sample};
+    case AgendaStyle::weekOverview:
+        return WeekOverviewWidgetView{snapshot, date, sample};
+    }
+    return UpNextWidgetView{snapshot, date, sample};
+}
+
+} // namespace
+
+bool CalendarWidgetContent::isCompact(double width, double height)
+{
+    return width < compactWidth || height < compactHeight;
+}
+
+AgendaStyle CalendarWidgetContent::layout(AgendaStyle style, double width, double height)
+{
+    if (!isCompact(width, height))
+        return style;
+    // The week rule comes first: a narrow week design still shows a week.
+    if (isWeek(style))
+        return AgendaStyle::weekOverview;
+    if (width < compactWidth)
+        return AgendaStyle::upNext;
+    return style == AgendaStyle::dayTimeline ? AgendaStyle::dayList : style;
+}
+
+View CalendarWidgetContent::body() const
+{
+    // Every layout, with its counts, empty states and hour range, sees only what the
+    // design lets through at the rendered instant.
+    auto shown = options.filtered(snapshot, date);
+    return GeometryReader([shown = std::move(shown), self = *this](Size size) {
+        const auto chosen = layout(self.style, size.width, size.height);
+        return Group({layoutView(chosen, shown, self.date, self.sample)}).environment<WidgetOptionsKey>(self.options);
+    });
+}

@@ -1,0 +1,15 @@
+#include "WeekOverviewWidgetView.h"
+
+#include "Spacer.h"
+#include "Stack.h"
+#include "ZentileFooter.h"
+#include "ZentileHeader.h"
+
+using namespace viewkit;
+
+// Placeholder until the layout is written: header, space, footer.
+View WeekOverviewWidgetView::body(const Environment&) const
+{
+    return VStack({.alignment = HorizontalAlignment::leading},
+                  {ZentileHeader{"Week Overview", ""}, Spacer(0), ZentileFooter{snapshot, date, sample}});
+}
