@@ -66,21 +66,37 @@ QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerIn
 double QtTextMeasurer::width(std::string_view text, const Font& font, double tracking) const
 {
     // Font metrics leave letter spacing out; the painter adds it after every character.
-    return metrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
-           tracking * static_cast<double>(codePointCount(text));
+    return advance(text, font) + tracking * static_cast<double>(codePointCount(text));
 }
 
 double QtTextMeasurer::lineHeight(const Font& font) const
 {
-    return std::ceil(metrics(font).height());
+    return std::ceil(face(font).metrics.height());
 }
 
-const QFontMetricsF& QtTextMeasurer::metrics(const Font& font) const
+double QtTextMeasurer::advance(std::string_view text, const Font& font) const
+{
+    Face& found = face(font);
+    if (const auto known = found.advances.find(text); known != found.advances.end()) {
+        return known->second;
+    }
+    // The texts of a widget's layouts are few; a measurer that has seen a great many
+    // (one kept for a long time) forgets them rather than grow without end.
+    constexpr std::size_t mostAdvances = 4096;
+    if (found.advances.size() >= mostAdvances) {
+        found.advances.clear();
+    }
+    const double width = found.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    found.advances.emplace(std::string(text), width);
+    return width;
+}
+
+QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
 {
     const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
-    auto found = metrics_.find(key);
-    if (found == metrics_.end()) {
-        found = metrics_.emplace(key, QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice())).first;
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        found = faces_.emplace(key, Face{QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice()), {}}).first;
     }
     return found->second;
 }

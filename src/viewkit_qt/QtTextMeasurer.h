@@ -5,14 +5,24 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace viewkit {
 
 // Measures text with Qt's font metrics in the face the painter draws: Inter where it is
 // installed, else the default sans face. Font sizes are points of the scene (one point is
 // one logical pixel), whatever the screen's resolution.
+// Hashes text given as a string or a string view alike, so lookups need no copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 class QtTextMeasurer final : public TextMeasurer {
 public:
     double width(std::string_view text, const Font& font, double tracking) const override;
@@ -24,10 +34,18 @@ public:
     static QString family();
 
 private:
-    // Building Qt fonts and metrics is costly; one measurer keeps those it has used.
-    const QFontMetricsF& metrics(const Font& font) const;
+    // A font's metrics and the advances of the texts measured in it. Shaping text through
+    // Qt is the costly part of a layout, and a layout measures the same few texts (and
+    // their prefixes while wrapping) many times over, as do the layouts that follow it.
+    struct Face {
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+    };
 
-    mutable std::map<std::tuple<double, int, int>, QFontMetricsF> metrics_;
+    Face& face(const Font& font) const;
+    double advance(std::string_view text, const Font& font) const;
+
+    mutable std::map<std::tuple<double, int, int>, Face> faces_;
 };
 
 } // namespace viewkit
