@@ -3,6 +3,9 @@
 #include "QtTextMeasurer.h"
 
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
 #include <variant>
@@ -109,10 +112,25 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
     QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
-    QPainter painter(&image);
-    paint(painter, scene);
-    painter.end();
+    const auto draw = [&] {
+        image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
+        QPainter painter(&image);
+        paint(painter, scene);
+    };
+    // Qt's raster engine hands each large translucent fill to its global thread pool in
+    // pieces and waits for them, which costs far more than the fill itself; it fills
+    // serially inside a thread of that pool, so the whole image is painted there.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        draw();
+    } else {
+        QSemaphore done;
+        pool->start([&] {
+            draw();
+            done.release();
+        });
+        done.acquire();
+    }
     return image;
 }
 
