@@ -59,9 +59,18 @@ public:
         if (fitsWithSuffix(ends.back())) {
             return ends.back();
         }
-        // Invariant: the first `low` ends fit, ends from `high` on do not.
+        // Invariant: the first `low` ends fit, ends from `high` on do not. Lines are
+        // usually much shorter than what is left of the text, so the search gallops out
+        // from the start before it halves.
         std::size_t low = 1;
         std::size_t high = ends.size() - 1;
+        while (2 * low < high) {
+            if (!fitsWithSuffix(ends[2 * low - 1])) {
+                high = 2 * low - 1;
+                break;
+            }
+            low *= 2;
+        }
         while (low < high) {
             const std::size_t middle = (low + high) / 2;
             if (fitsWithSuffix(ends[middle])) {

@@ -10,10 +10,17 @@ namespace viewkit {
 
 namespace {
 
-// Measuring happens against a device of 72 dots per inch, where a point is a pixel.
-constexpr double measuringDpi = 72.0;
+QFont::Weight qtWeight(Font::Weight weight)
+{
+    static const QFont::Weight weights[] = {QFont::ExtraLight, QFont::Thin,     QFont::Light,
+                                            QFont::Normal,     QFont::Medium,   QFont::DemiBold,
+                                            QFont::Bold,       QFont::ExtraBold, QFont::Black};
+    return weights[static_cast<int>(weight)];
+}
 
-const QImage& measuringDevice()
+} // namespace
+
+const QImage& QtTextMeasurer::measuringDevice()
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -24,16 +31,6 @@ const QImage& measuringDevice()
     }();
     return device;
 }
-
-QFont::Weight qtWeight(Font::Weight weight)
-{
-    static const QFont::Weight weights[] = {QFont::ExtraLight, QFont::Thin,     QFont::Light,
-                                            QFont::Normal,     QFont::Medium,   QFont::DemiBold,
-                                            QFont::Bold,       QFont::ExtraBold, QFont::Black};
-    return weights[static_cast<int>(weight)];
-}
-
-} // namespace
 
 QString QtTextMeasurer::family()
 {
@@ -47,8 +44,8 @@ QString QtTextMeasurer::family()
 
 QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerInch)
 {
-    // The rounded design falls back to the same face; digits keep their own widths, as
-    // Qt 6.4 cannot ask for the "tnum" feature.
+    // The rounded design falls back to the same face. Qt 6.4 cannot ask for the "tnum"
+    // feature: equal-width digits are laid out by TabularDigits.
     QFont result(family());
     result.setPointSizeF(font.size * 72.0 / dotsPerInch);
     result.setWeight(qtWeight(font.weight));
@@ -66,7 +63,8 @@ QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerIn
 double QtTextMeasurer::width(std::string_view text, const Font& font, double tracking) const
 {
     // Font metrics leave letter spacing out; the painter adds it after every character.
-    return advance(text, font) + tracking * static_cast<double>(codePointCount(text));
+    const double digitCells = font.monospacedDigits ? face(font).digits.extraWidth(text) : 0;
+    return advance(text, font) + digitCells + tracking * static_cast<double>(codePointCount(text));
 }
 
 double QtTextMeasurer::lineHeight(const Font& font) const
@@ -96,7 +94,8 @@ QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
     const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
     auto found = faces_.find(key);
     if (found == faces_.end()) {
-        found = faces_.emplace(key, Face{QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice()), {}}).first;
+        const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
+        found = faces_.emplace(key, Face{metrics, TabularDigits(metrics), {}}).first;
     }
     return found->second;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TabularDigits.h"
 #include "TextMeasurer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 
 #include <functional>
 #include <map>
@@ -33,12 +35,17 @@ public:
     // The family used for every font: "Inter" when installed, else the default sans face.
     static QString family();
 
+    // Text is measured on a device of 72 dots per inch, where a point is a pixel.
+    static constexpr double measuringDpi = 72.0;
+    static const QImage& measuringDevice();
+
 private:
     // A font's metrics and the advances of the texts measured in it. Shaping text through
     // Qt is the costly part of a layout, and a layout measures the same few texts (and
     // their prefixes while wrapping) many times over, as do the layouts that follow it.
     struct Face {
         QFontMetricsF metrics;
+        TabularDigits digits;
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
     };
 

@@ -1,6 +1,6 @@
 #include "ScenePainter.h"
 
-#include "QtTextMeasurer.h"
+#include "TextShaper.h"
 
 #include <QPainterPath>
 #include <QSemaphore>
@@ -79,13 +79,13 @@ struct ItemPainter {
     void operator()(const PathItem& path) const { paintPath(painter, qtPath(path.path), path.fill, path.stroke, path.lineWidth); }
     void operator()(const TextRun& run) const
     {
-        const QFont font = QtTextMeasurer::qtFont(run.font, run.tracking, painter.device()->logicalDpiY());
-        const QFontMetricsF metrics(font, painter.device());
+        const TextShaper::Line line = TextShaper::shaped(run.text, run.font, run.tracking);
         // The line's glyphs are centred in its line height, on their baseline.
-        const double baseline = run.frame.y + (run.frame.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-        painter.setFont(font);
+        const double top = run.frame.y + (run.frame.height - line.ascent - line.descent) / 2;
         painter.setPen(qtColor(run.color));
-        painter.drawText(QPointF(run.frame.x, baseline), QString::fromStdString(run.text));
+        for (const QGlyphRun& glyphs : line.runs) {
+            painter.drawGlyphRun(QPointF(run.frame.x, top), glyphs);
+        }
     }
     void operator()(const ClipBegin& clip) const
     {
