@@ -25,7 +25,8 @@ AgendaEntry AgendaProvider::snapshot(const ZentileIntent& configuration, const T
     WidgetDesign design = resolvedDesign(configuration);
     AgendaSnapshot saved = AgendaCache::read();
     if (saved.connected)
-        return AgendaEntry{Moment::now(), std::move(saved), false, std::move(design)};
+        return AgendaEntry{Moment::now(), std::make_shared<const AgendaSnapshot>(std::move(saved)), false,
+                           std::move(design)};
     return preview(design);
 }
 
@@ -36,9 +37,9 @@ Timeline<AgendaEntry> AgendaProvider::timeline(const ZentileIntent& configuratio
 
 Timeline<AgendaEntry> AgendaProvider::timelineAt(const ZentileIntent& configuration, Moment now) const
 {
-    const AgendaSnapshot saved = AgendaCache::read();
+    const auto saved = std::make_shared<const AgendaSnapshot>(AgendaCache::read());
     const WidgetDesign design = resolvedDesign(configuration);
-    const std::vector<Moment> dates = AgendaSchedule::timelineDates(saved, now);
+    const std::vector<Moment> dates = AgendaSchedule::timelineDates(*saved, now);
 
     Timeline<AgendaEntry> result;
     result.entries.reserve(dates.size());
@@ -51,5 +52,5 @@ Timeline<AgendaEntry> AgendaProvider::timelineAt(const ZentileIntent& configurat
 AgendaEntry AgendaProvider::preview(const WidgetDesign& design)
 {
     const Moment at = Calendar::current().settingTime(13, 40, 0, Moment::now());
-    return AgendaEntry{at, AgendaSnapshot::sample(at), true, design};
+    return AgendaEntry{at, std::make_shared<const AgendaSnapshot>(AgendaSnapshot::sample(at)), true, design};
 }

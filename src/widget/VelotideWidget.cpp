@@ -18,8 +18,8 @@ QJsonObject entryDetails(const AgendaEntry& entry)
         {QStringLiteral("sample"), entry.sample},
         {QStringLiteral("design"), QString::fromStdString(entry.design.id)},
         {QStringLiteral("style"), QString::fromUtf8(caseName(entry.design.style))},
-        {QStringLiteral("connected"), entry.snapshot.connected},
-        {QStringLiteral("events"), static_cast<qint64>(entry.snapshot.events.size())},
+        {QStringLiteral("connected"), entry.snapshot->connected},
+        {QStringLiteral("events"), static_cast<qint64>(entry.snapshot->events.size())},
     };
 }
 

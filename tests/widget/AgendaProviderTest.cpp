@@ -60,13 +60,13 @@ TEST(AgendaProvider, SnapshotShowsTheSavedAgendaOnlyWhenItIsConnected)
         EXPECT_EQ(entry.sample, c.sample) << c.why;
         if (c.sample) {
             EXPECT_EQ(entry.date, todayAt1340()) << c.why;
-            EXPECT_EQ(entry.snapshot.source, "sample") << c.why;
-            EXPECT_EQ(entry.snapshot.events.size(), AgendaSnapshot::sample(entry.date).events.size()) << c.why;
+            EXPECT_EQ(entry.snapshot->source, "sample") << c.why;
+            EXPECT_EQ(entry.snapshot->events.size(), AgendaSnapshot::sample(entry.date).events.size()) << c.why;
         } else {
             EXPECT_GE(entry.date, before) << c.why;
             EXPECT_LE(entry.date, Moment::now()) << c.why;
-            ASSERT_EQ(entry.snapshot.events.size(), 1u) << c.why;
-            EXPECT_EQ(entry.snapshot.events[0].title, "Roadmap review") << c.why;
+            ASSERT_EQ(entry.snapshot->events.size(), 1u) << c.why;
+            EXPECT_EQ(entry.snapshot->events[0].title, "Roadmap review") << c.why;
         }
     }
 }
@@ -90,8 +90,8 @@ TEST(AgendaProvider, TimelineCarriesTheSavedAgendaAsItIsNeverTheSampleWeek)
         ASSERT_FALSE(timeline.entries.empty()) << c.why;
         for (const auto& entry : timeline.entries) {
             EXPECT_FALSE(entry.sample) << c.why;
-            EXPECT_EQ(entry.snapshot.connected, c.connected) << c.why;
-            EXPECT_EQ(entry.snapshot.events.size(), c.events) << c.why;
+            EXPECT_EQ(entry.snapshot->connected, c.connected) << c.why;
+            EXPECT_EQ(entry.snapshot->events.size(), c.events) << c.why;
         }
     }
 }
@@ -133,7 +133,7 @@ TEST(AgendaProvider, PlaceholderIsTheSampleWeekInTheDefaultDesignWhateverIsConfi
     EXPECT_TRUE(entry.sample);
     EXPECT_EQ(entry.design.id, "other");
     EXPECT_EQ(entry.date, todayAt1340());
-    EXPECT_EQ(entry.snapshot.source, "sample");
+    EXPECT_EQ(entry.snapshot->source, "sample");
 }
 
 // The entries are exactly the reload dates, and the host is told to ask again after the

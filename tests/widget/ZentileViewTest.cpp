@@ -19,7 +19,7 @@ const Color lightContainer = Color::rgb(0.985, 0.987, 0.995);
 
 viewkit::Scene rendered(AgendaAppearance appearance, WidgetRenderingMode mode, ColorScheme scheme, WidgetFamily family)
 {
-    AgendaEntry entry{Moment::now(), AgendaSnapshot::sample(Moment::now()), true, WidgetPreferences::fallbackDesign()};
+    AgendaEntry entry{Moment::now(), std::make_shared<const AgendaSnapshot>(AgendaSnapshot::sample(Moment::now())), true, WidgetPreferences::fallbackDesign()};
     entry.design.options.appearance = appearance;
     viewkit::Environment environment;
     environment.widgetRenderingMode = mode;
