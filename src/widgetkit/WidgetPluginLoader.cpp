@@ -19,8 +19,14 @@ QStringList WidgetPluginLoader::searchPath()
 
 void WidgetPluginLoader::loadAll(const QStringList& folders)
 {
+    QStringList visited;
     for (const QString& folder : folders) {
         const QDir dir(folder);
+        // The same folder named twice (the environment and the default) is read once.
+        const QString canonical = dir.canonicalPath();
+        if (canonical.isEmpty() || visited.contains(canonical))
+            continue;
+        visited << canonical;
         for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
             if (!load(dir.filePath(name)))
                 QTextStream(stderr) << "velotide-widgets: skipping " << name << ": " << error_ << Qt::endl;
