@@ -33,13 +33,12 @@ bool contains(const std::vector<std::string>& list, const std::string& text)
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-const TextRun& run(const Scene& scene, const std::string& text)
+// The first run of `text`, or an empty run when none is drawn.
+TextRun run(const Scene& scene, const std::string& text)
 {
-    static const TextRun none{};
-    static std::vector<TextRun> runs;
-    runs = textRuns(scene);
+    const auto runs = textRuns(scene);
     const auto found = std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == text; });
-    return found == runs.end() ? none : *found;
+    return found == runs.end() ? TextRun{} : *found;
 }
 
 struct HoursCase {
@@ -111,10 +110,10 @@ TEST(CalendarTimelineWidgetView, StacksHeaderHeadingsAllDayRowGridAndFooter)
     // Weekday letters and day numbers of Monday 2 to Sunday 8 March.
     for (const char* text : {"M", "W", "F", "S", "2", "5", "8"})
         EXPECT_TRUE(contains(texts(scene), text)) << text;
-    const TextRun& header = run(scene, "WEEK TIMELINE");
-    const TextRun& letter = run(scene, "M");
-    const TextRun& all = run(scene, "All");
-    const TextRun& footer = run(scene, "Google Calendar");
+    const TextRun header = run(scene, "WEEK TIMELINE");
+    const TextRun letter = run(scene, "M");
+    const TextRun all = run(scene, "All");
+    const TextRun footer = run(scene, "Google Calendar");
     // Header (29), spacing 8, headings (33), spacing 8, all-day row, spacing 8, grid, spacing 8, footer.
     EXPECT_LT(header.frame.y, 29);
     EXPECT_GE(letter.frame.y, 37);
