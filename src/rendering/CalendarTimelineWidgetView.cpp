@@ -1,15 +1,96 @@
 #include "CalendarTimelineWidgetView.h"
 
-#include "Spacer.h"
+#include <algorithm>
+
+#include "AgendaEmptyView.h"
+#include "DateFormat.h"
+#include "GeometryReader.h"
+#include "Group.h"
 #include "Stack.h"
+#include "TimelineAllDayRow.h"
+#include "TimelineDayHeadings.h"
+#include "TimelineGrid.h"
+#include "TimelineLayout.h"
+#include "WidgetOptionsKey.h"
 #include "ZentileFooter.h"
 #include "ZentileHeader.h"
 
 using namespace viewkit;
 
-// Placeholder until the layout is written: header, space, footer.
-View CalendarTimelineWidgetView::body(const Environment&) const
+std::vector<Moment> CalendarTimelineWidgetView::days(const WidgetOptions& options) const
 {
-    return VStack({.alignment = HorizontalAlignment::leading},
-                  {ZentileHeader{"Timeline", ""}, Spacer(0), ZentileFooter{snapshot, date, sample}});
+    if (week)
+        return options.days(snapshot, date);
+    return {snapshot.calendar().startOfDay(date)};
+}
+
+HourRange CalendarTimelineWidgetView::visibleHours(const WidgetOptions& options, const AgendaSnapshot& snapshot,
+                                                   const std::vector<Moment>& days)
+{
+    switch (options.hours) {
+    case AgendaHours::automatic:
+        return TimelineLayout::hourRange(snapshot, days);
+    case AgendaHours::custom: {
+        const std::int64_t lower = std::min<std::int64_t>(23, std::max<std::int64_t>(options.firstHour, 0));
+        const std::int64_t upper = std::min<std::int64_t>(24, std::max<std::int64_t>(options.lastHour, lower + 1));
+        return {lower, upper};
+    }
+    case AgendaHours::fullDay:
+        return {0, 24};
+    }
+    return TimelineLayout::hourRange(snapshot, days);
+}
+
+std::string CalendarTimelineWidgetView::title() const
+{
+    return week ? "Week Timeline" : "Day Timeline";
+}
+
+std::string CalendarTimelineWidgetView::subtitle(const std::vector<Moment>& days) const
+{
+    const Calendar calendar = snapshot.calendar();
+    if (!week)
+        return DateFormat::format(date, "EEEE, MMMM d", calendar);
+    return DateFormat::format(days.front(), "MMM d", calendar) + " \u2013 " +
+           DateFormat::format(days.back(), "MMM d", calendar);
+}
+
+std::vector<std::vector<AgendaEvent>> CalendarTimelineWidgetView::allDayLists(const std::vector<Moment>& days) const
+{
+    std::vector<std::vector<AgendaEvent>> lists;
+    for (const Moment& day : days) {
+        std::vector<AgendaEvent> allDay;
+        for (AgendaEvent& event : snapshot.dayEvents(day)) {
+            if (event.allDay)
+                allDay.push_back(std::move(event));
+        }
+        lists.push_back(std::move(allDay));
+    }
+    return lists;
+}
+
+View CalendarTimelineWidgetView::content(const WidgetOptions& options, Size size) const
+{
+    const std::vector<Moment> shown = days(options);
+    std::vector<View> items{ZentileHeader{title(), subtitle(shown)}};
+    if (snapshot.connected) {
+        const auto allDay = allDayLists(shown);
+        const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });
+        items.push_back(when(week, TimelineDayHeadings{snapshot, shown, date}));
+        items.push_back(when(anyAllDay, TimelineAllDayRow{snapshot, shown, allDay}));
+        items.push_back(View(TimelineGrid{snapshot, shown, visibleHours(options, snapshot, shown), date, week})
+                            .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}));
+    } else {
+        items.push_back(AgendaEmptyView{snapshot, date});
+    }
+    items.push_back(ZentileFooter{snapshot, date, sample});
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items))
+        .frame(size.width, size.height);
+}
+
+View CalendarTimelineWidgetView::body(const Environment& environment) const
+{
+    const WidgetOptions options = widgetOptions(environment);
+    return GeometryReader([self = *this, options](Size size) { return self.content(options, size); })
+        .privacySensitive();
 }

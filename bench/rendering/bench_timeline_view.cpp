@@ -1,0 +1,62 @@
+// Builds, lays out and paints one entry of the day and week timelines at the largest
+// widget sizes @2x, for the busy week, through the content view with Qt's text metrics.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "CalendarWidgetContent.h"
+#include "LayoutFixtures.h"
+#include "QtTextMeasurer.h"
+#include "Render.h"
+#include "ScenePainter.h"
+
+using namespace viewkit;
+
+namespace {
+
+constexpr const char* zone = "Europe/Berlin";
+
+void timelineEntry(benchmark::State& state, AgendaStyle style, Size size)
+{
+    const Calendar calendar = Calendar::inZone(zone);
+    const Moment date = calendar.date(2026, 3, 4, 10, 30);
+    const AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
+    const QtTextMeasurer measurer;
+    for (auto _ : state) {
+        const View view = CalendarWidgetContent{style, snapshot, date, false, WidgetOptions{}};
+        const QImage image = ScenePainter::image(render(view, size, measurer), 2, Color::white());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+BENCHMARK_CAPTURE(timelineEntry, day_704x344, AgendaStyle::dayTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(timelineEntry, day_344x704, AgendaStyle::dayTimeline, Size{344, 704})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(timelineEntry, week_704x344, AgendaStyle::weekTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(timelineEntry, week_344x704, AgendaStyle::weekTimeline, Size{344, 704})->Unit(benchmark::kMillisecond);
+
+void timelineLayoutOnly(benchmark::State& state, AgendaStyle style, Size size)
+{
+    const Calendar calendar = Calendar::inZone(zone);
+    const Moment date = calendar.date(2026, 3, 4, 10, 30);
+    const AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
+    const QtTextMeasurer measurer;
+    for (auto _ : state) {
+        const View view = CalendarWidgetContent{style, snapshot, date, false, WidgetOptions{}};
+        Scene scene = render(view, size, measurer);
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK_CAPTURE(timelineLayoutOnly, week_704x344, AgendaStyle::weekTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "AgendaSnapshot.h"
+#include "Moment.h"
+#include "View.h"
+
+// The week timeline's row of day headings, 33 points high: for each shown day its narrow
+// weekday letter over its day number, today's number circled.
+//     TimelineDayHeadings{snapshot, days, date}
+struct TimelineDayHeadings {
+    AgendaSnapshot snapshot;
+    std::vector<Moment> days; // in display order
+    Moment date;              // the instant rendered: decides today
+
+    viewkit::View body() const;
+};
