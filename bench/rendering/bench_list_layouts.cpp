@@ -17,31 +17,39 @@ namespace {
 
 constexpr const char* zone = "Europe/Berlin";
 
+// One widget entry of the busy week on Wednesday 10:30 in the default design.
+struct Entry {
+    Moment date = Calendar::inZone(zone).date(2026, 3, 4, 10, 30);
+    AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
+
+    Scene layout(AgendaStyle style, Size size, const TextMeasurer& measurer) const
+    {
+        const CalendarWidgetContent content{style, snapshot, date, false, WidgetOptions{}};
+        return render(content, size, measurer);
+    }
+};
+
 void entry(benchmark::State& state, AgendaStyle style, Size size)
 {
     const QtTextMeasurer measurer;
-    const Moment date = Calendar::inZone(zone).date(2026, 3, 4, 10, 30);
-    const AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
-    const WidgetOptions options;
+    const Entry fixture;
     for (auto _ : state) {
-        const CalendarWidgetContent content{style, snapshot, date, false, options};
-        const QImage image = ScenePainter::image(render(content, size, measurer), 2, Color::white());
+        const QImage image = ScenePainter::image(fixture.layout(style, size, measurer), 2, Color::white());
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
+// The layout pass alone, to tell it from painting.
 void layoutOnly(benchmark::State& state, AgendaStyle style, Size size)
 {
     const QtTextMeasurer measurer;
-    const Moment date = Calendar::inZone(zone).date(2026, 3, 4, 10, 30);
-    const AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
-    const WidgetOptions options;
+    const Entry fixture;
     for (auto _ : state) {
-        const CalendarWidgetContent content{style, snapshot, date, false, options};
-        Scene scene = render(content, size, measurer);
+        Scene scene = fixture.layout(style, size, measurer);
         benchmark::DoNotOptimize(scene);
     }
 }
+
 BENCHMARK_CAPTURE(layoutOnly, upNext344x704, AgendaStyle::upNext, Size{344, 704})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layoutOnly, dayList344x704, AgendaStyle::dayList, Size{344, 704})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(entry, upNext704x344, AgendaStyle::upNext, Size{704, 344})->Unit(benchmark::kMillisecond);
