@@ -2,7 +2,7 @@
 
 namespace {
 
-struct Spec {
+struct Slot {
     int weekday; // 0 = Monday
     int hour, minute;
     int minutes; // length
@@ -11,7 +11,7 @@ struct Spec {
     const char* color;
 };
 
-constexpr Spec busy[] = {
+constexpr Slot busy[] = {
     {0, 8, 30, 45, "mon-standup", "Team stand-up", "#039BE5"},
     {0, 10, 0, 90, "mon-review", "Quarterly planning review with the leadership team", "#8E24AA"},
     {0, 10, 30, 60, "mon-call", "Supplier call", "#F4511E"},
@@ -32,7 +32,7 @@ constexpr Spec busy[] = {
     {5, 10, 0, 90, "sat-run", "Park run", "#33B679"},
 };
 
-AgendaEvent timed(const Calendar& cal, Moment monday, const Spec& s)
+AgendaEvent timed(const Calendar& cal, Moment monday, const Slot& s)
 {
     AgendaEvent e;
     e.id = s.id;
@@ -77,8 +77,8 @@ AgendaSnapshot LayoutFixtures::busyWeek(Moment at, const std::string& zone)
     s.calendarID = "primary";
     s.accountID = "ada@example.com";
     s.calendarName = "Work";
-    for (const auto& spec : busy)
-        s.events.push_back(timed(cal, monday, spec));
+    for (const auto& slot : busy)
+        s.events.push_back(timed(cal, monday, slot));
     s.events[4].responseStatus = "tentative";
     s.events.push_back(allDay(cal, monday, 1, 3, "conf", "Design conference"));
     s.events.push_back(allDay(cal, monday, 2, 1, "bday", "Mia’s birthday"));
@@ -94,8 +94,8 @@ AgendaSnapshot LayoutFixtures::manyEvents(Moment at, const std::string& zone, in
     auto s = busyWeek(at, zone);
     s.events.clear();
     for (int i = 0; i < count; ++i) {
-        const auto& spec = busy[static_cast<std::size_t>(i) % std::size(busy)];
-        auto e = timed(cal, monday, spec);
+        const auto& slot = busy[static_cast<std::size_t>(i) % std::size(busy)];
+        auto e = timed(cal, monday, slot);
         e.id += "-" + std::to_string(i);
         e.start = cal.addingDays(i % 14, cal.startOfDay(e.start)) + (7 + (i * 37) % 12) * 3600.0 + (i % 4) * 900;
         e.end = e.start + (30 + (i % 4) * 15) * 60.0;

@@ -24,6 +24,18 @@ void layoutSampleWeek(benchmark::State& state)
 }
 BENCHMARK(layoutSampleWeek)->Unit(benchmark::kMicrosecond);
 
+// The first layout of a measurer, which has measured no text yet.
+void layoutSampleWeekWithANewMeasurer(benchmark::State& state)
+{
+    const View view = sampleWeek();
+    for (auto _ : state) {
+        const QtTextMeasurer measurer;
+        Scene scene = render(view, widgetSize, measurer);
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK(layoutSampleWeekWithANewMeasurer)->Unit(benchmark::kMicrosecond);
+
 void layoutAndPaintSampleWeekAt2x(benchmark::State& state)
 {
     const QtTextMeasurer measurer;

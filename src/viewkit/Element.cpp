@@ -4,15 +4,14 @@ namespace viewkit {
 
 Size Element::sizeThatFits(const ProposedSize& proposal)
 {
-    for (std::size_t i = 0; i < answerCount_; ++i) {
-        if (answers_[i].proposal == proposal) {
-            return answers_[i].size;
+    // An element is asked about a handful of proposals: a linear search beats hashing.
+    for (const Answer& answer : answers_) {
+        if (answer.proposal == proposal) {
+            return answer.size;
         }
     }
     const Size size = measure(proposal);
-    answers_[nextAnswer_] = {proposal, size};
-    nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
-    answerCount_ = std::min(answerCount_ + 1, answers_.size());
+    answers_.push_back({proposal, size});
     return size;
 }
 

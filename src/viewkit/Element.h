@@ -3,7 +3,6 @@
 #include "ProposedSize.h"
 #include "SceneBuilder.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,7 +16,9 @@ public:
     virtual ~Element() = default;
 
     // The size this element chooses for `proposal`. Parents ask several times with the
-    // same proposals, so the last answers are remembered.
+    // same proposals (a stack asks each child for its smallest and largest length before
+    // it shares the space out), so every answer is remembered for the element's life,
+    // which is one layout pass.
     Size sizeThatFits(const ProposedSize& proposal);
 
     // Draws the element into `bounds`, whose size is what sizeThatFits(proposal) chose.
@@ -34,9 +35,7 @@ private:
         ProposedSize proposal;
         Size size;
     };
-    std::array<Answer, 6> answers_{};
-    std::size_t answerCount_ = 0;
-    std::size_t nextAnswer_ = 0;
+    std::vector<Answer> answers_;
 };
 
 using ElementList = std::vector<std::unique_ptr<Element>>;

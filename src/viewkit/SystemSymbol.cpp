@@ -32,16 +32,22 @@ std::vector<Part> exclamation(double x, double top, double bottom, double dotRad
     return {{line({x, top}, {x, bottom - 3.2 * dotRadius}), false}, {circle({x, bottom - dotRadius}, dotRadius), true}};
 }
 
+// An open circle of 300 degrees running clockwise from the upper right to the top, where
+// a filled arrowhead points on along the circle. The head is about three stroke widths
+// tall at any weight, and the gap keeps it clear of the circle's start, so the symbol
+// reads as an arrow even at caption sizes.
 SystemSymbol arrowClockwise()
 {
+    const Point center{0.5, 0.53};
+    const double radius = 0.34;
     Path arc;
-    arc.addArc({0.5, 0.53}, 0.36, -62, 262);
-    const double end = 262 * std::numbers::pi / 180;
-    const Point tip{0.5 + 0.36 * std::cos(end), 0.53 + 0.36 * std::sin(end)};
+    arc.addArc(center, radius, -30, 270);
+    // The circle ends at its top, moving right; the head's base covers the stroke's end.
+    const Point end{center.x, center.y - radius};
     Path head;
-    head.moveTo({tip.x + 0.2, tip.y});
-    head.lineTo({tip.x - 0.02, tip.y - 0.14});
-    head.lineTo({tip.x - 0.02, tip.y + 0.14});
+    head.moveTo({end.x + 0.25, end.y});
+    head.lineTo({end.x - 0.03, end.y - 0.16});
+    head.lineTo({end.x - 0.03, end.y + 0.16});
     head.close();
     return {{{arc, false}, {head, true}}};
 }

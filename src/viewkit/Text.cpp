@@ -4,6 +4,8 @@
 #include "ViewNode.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace viewkit {
 
@@ -34,11 +36,14 @@ protected:
     }
 
 private:
-    // The lines for an offer; the last offer's lines are kept, as rendering repeats it.
+    // The lines for an offer. Every offer's lines are kept: rendering repeats one of the
+    // offers measured, not always the last.
     const TextLines& lines(const ProposedSize& proposal)
     {
-        if (lastProposal_ && *lastProposal_ == proposal) {
-            return lastLines_;
+        for (const auto& [offer, set] : laidOut_) {
+            if (offer == proposal) {
+                return set;
+            }
         }
         TextSetting setting = setting_;
         setting.maxWidth = proposal.width;
@@ -47,9 +52,8 @@ private:
             const int fitting = std::max(1, static_cast<int>(std::floor(*proposal.height / lineHeight_ + 1e-9)));
             setting.maxLines = std::min(setting.maxLines.value_or(fitting), fitting);
         }
-        lastLines_ = layoutText(text_, setting, measurer_);
-        lastProposal_ = proposal;
-        return lastLines_;
+        laidOut_.emplace_back(proposal, layoutText(text_, setting, measurer_));
+        return laidOut_.back().second;
     }
 
     std::string text_;
@@ -57,8 +61,7 @@ private:
     Color color_;
     const TextMeasurer& measurer_;
     double lineHeight_;
-    std::optional<ProposedSize> lastProposal_;
-    TextLines lastLines_;
+    std::vector<std::pair<ProposedSize, TextLines>> laidOut_;
 };
 
 class TextNode final : public ViewNode {

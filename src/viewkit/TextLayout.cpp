@@ -34,9 +34,9 @@ public:
     double width(std::string_view part) const { return measurer_.width(part, setting_.font, setting_.tracking); }
     bool fits(std::string_view part) const { return width(part) <= *setting_.maxWidth + tolerance; }
 
-    // The byte length of the longest prefix of `part` that fits with `suffix` after it;
-    // with `atLeastOne`, never less than one character.
-    std::size_t fittingPrefix(std::string_view part, std::string_view suffix, bool atLeastOne) const
+    // The byte length of the longest prefix of `part` that fits with `suffix` after it
+    // (zero when none does).
+    std::size_t fittingPrefix(std::string_view part, std::string_view suffix) const
     {
         std::vector<std::size_t> ends;
         for (std::size_t i = 1; i <= part.size(); ++i) {
@@ -44,19 +44,40 @@ public:
                 ends.push_back(i);
             }
         }
-        std::size_t low = 0;
-        std::size_t high = ends.size();
-        // Invariant: the first `low` ends fit, ends from `high` on do not.
+        // Widths grow with the prefix. A width too small for the first character (a stack
+        // offers zero to learn a child's smallest size) breaks a word at every character,
+        // so that case, like the whole part fitting, costs one measurement.
+        std::string candidate;
+        const auto fitsWithSuffix = [&](std::size_t length) {
+            candidate.assign(part.substr(0, length));
+            candidate.append(suffix);
+            return fits(candidate);
+        };
+        if (ends.empty() || !fitsWithSuffix(ends.front())) {
+            return 0;
+        }
+        if (fitsWithSuffix(ends.back())) {
+            return ends.back();
+        }
+        // Invariant: the first `low` ends fit, ends from `high` on do not. Lines are
+        // usually much shorter than what is left of the text, so the search gallops out
+        // from the start before it halves.
+        std::size_t low = 1;
+        std::size_t high = ends.size() - 1;
+        while (2 * low < high) {
+            if (!fitsWithSuffix(ends[2 * low - 1])) {
+                high = 2 * low - 1;
+                break;
+            }
+            low *= 2;
+        }
         while (low < high) {
             const std::size_t middle = (low + high) / 2;
-            if (fits(std::string(part.substr(0, ends[middle])) + std::string(suffix))) {
+            if (fitsWithSuffix(ends[middle])) {
                 low = middle + 1;
             } else {
                 high = middle;
             }
-        }
-        if (low == 0) {
-            return atLeastOne && !ends.empty() ? ends.front() : 0;
         }
         return ends[low - 1];
     }
@@ -93,8 +114,13 @@ public:
     // returns the piece that remains.
     LineRange breakWord(std::size_t start, std::size_t end, std::vector<LineRange>& lines) const
     {
-        while (start < end && !fits(range(start, end))) {
-            const std::size_t length = fittingPrefix(range(start, end), "", true);
+        while (start < end) {
+            std::size_t length = fittingPrefix(range(start, end), "");
+            if (start + length == end) {
+                break;
+            }
+            // A line holds at least one character, even one wider than the line.
+            length = std::max(length, characterLength(start));
             lines.push_back({start, start + length});
             start += length;
         }
@@ -110,11 +136,21 @@ public:
             const std::size_t lineEnd = text_.find('\n', start);
             return text_.substr(start, lineEnd - start) + std::string(ellipsis);
         }
-        std::string prefix = rest.substr(0, fittingPrefix(rest, ellipsis, false));
+        std::string prefix = rest.substr(0, fittingPrefix(rest, ellipsis));
         while (!prefix.empty() && prefix.back() == ' ') {
             prefix.pop_back();
         }
         return prefix + std::string(ellipsis);
+    }
+
+    // The byte length of the character that starts at `start`.
+    std::size_t characterLength(std::size_t start) const
+    {
+        std::size_t end = start + 1;
+        while (end < text_.size() && isContinuation(text_[end])) {
+            ++end;
+        }
+        return end - start;
     }
 
     std::string_view range(std::size_t start, std::size_t end) const

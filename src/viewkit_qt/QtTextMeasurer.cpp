@@ -10,10 +10,17 @@ namespace viewkit {
 
 namespace {
 
-// Measuring happens against a device of 72 dots per inch, where a point is a pixel.
-constexpr double measuringDpi = 72.0;
+QFont::Weight qtWeight(Font::Weight weight)
+{
+    static const QFont::Weight weights[] = {QFont::ExtraLight, QFont::Thin,     QFont::Light,
+                                            QFont::Normal,     QFont::Medium,   QFont::DemiBold,
+                                            QFont::Bold,       QFont::ExtraBold, QFont::Black};
+    return weights[static_cast<int>(weight)];
+}
 
-const QImage& measuringDevice()
+} // namespace
+
+const QImage& QtTextMeasurer::measuringDevice()
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -24,16 +31,6 @@ const QImage& measuringDevice()
     }();
     return device;
 }
-
-QFont::Weight qtWeight(Font::Weight weight)
-{
-    static const QFont::Weight weights[] = {QFont::ExtraLight, QFont::Thin,     QFont::Light,
-                                            QFont::Normal,     QFont::Medium,   QFont::DemiBold,
-                                            QFont::Bold,       QFont::ExtraBold, QFont::Black};
-    return weights[static_cast<int>(weight)];
-}
-
-} // namespace
 
 QString QtTextMeasurer::family()
 {
@@ -47,8 +44,8 @@ QString QtTextMeasurer::family()
 
 QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerInch)
 {
-    // The rounded design falls back to the same face; digits keep their own widths, as
-    // Qt 6.4 cannot ask for the "tnum" feature.
+    // The rounded design falls back to the same face. Qt 6.4 cannot ask for the "tnum"
+    // feature: equal-width digits are laid out by TabularDigits.
     QFont result(family());
     result.setPointSizeF(font.size * 72.0 / dotsPerInch);
     result.setWeight(qtWeight(font.weight));
@@ -66,21 +63,39 @@ QFont QtTextMeasurer::qtFont(const Font& font, double tracking, double dotsPerIn
 double QtTextMeasurer::width(std::string_view text, const Font& font, double tracking) const
 {
     // Font metrics leave letter spacing out; the painter adds it after every character.
-    return metrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) +
-           tracking * static_cast<double>(codePointCount(text));
+    const double digitCells = font.monospacedDigits ? face(font).digits.extraWidth(text) : 0;
+    return advance(text, font) + digitCells + tracking * static_cast<double>(codePointCount(text));
 }
 
 double QtTextMeasurer::lineHeight(const Font& font) const
 {
-    return std::ceil(metrics(font).height());
+    return std::ceil(face(font).metrics.height());
 }
 
-const QFontMetricsF& QtTextMeasurer::metrics(const Font& font) const
+double QtTextMeasurer::advance(std::string_view text, const Font& font) const
+{
+    Face& found = face(font);
+    if (const auto known = found.advances.find(text); known != found.advances.end()) {
+        return known->second;
+    }
+    // The texts of a widget's layouts are few; a measurer that has seen a great many
+    // (one kept for a long time) forgets them rather than grow without end.
+    constexpr std::size_t mostAdvances = 4096;
+    if (found.advances.size() >= mostAdvances) {
+        found.advances.clear();
+    }
+    const double width = found.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    found.advances.emplace(std::string(text), width);
+    return width;
+}
+
+QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
 {
     const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
-    auto found = metrics_.find(key);
-    if (found == metrics_.end()) {
-        found = metrics_.emplace(key, QFontMetricsF(qtFont(font, 0, measuringDpi), &measuringDevice())).first;
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
+        found = faces_.emplace(key, Face{metrics, TabularDigits(metrics), {}}).first;
     }
     return found->second;
 }

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "TabularDigits.h"
 #include "TextMeasurer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace viewkit {
 
 // Measures text with Qt's font metrics in the face the painter draws: Inter where it is
 // installed, else the default sans face. Font sizes are points of the scene (one point is
 // one logical pixel), whatever the screen's resolution.
+// Hashes text given as a string or a string view alike, so lookups need no copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 class QtTextMeasurer final : public TextMeasurer {
 public:
     double width(std::string_view text, const Font& font, double tracking) const override;
@@ -23,11 +35,24 @@ public:
     // The family used for every font: "Inter" when installed, else the default sans face.
     static QString family();
 
-private:
-    // Building Qt fonts and metrics is costly; one measurer keeps those it has used.
-    const QFontMetricsF& metrics(const Font& font) const;
+    // Text is measured on a device of 72 dots per inch, where a point is a pixel.
+    static constexpr double measuringDpi = 72.0;
+    static const QImage& measuringDevice();
 
-    mutable std::map<std::tuple<double, int, int>, QFontMetricsF> metrics_;
+private:
+    // A font's metrics and the advances of the texts measured in it. Shaping text through
+    // Qt is the costly part of a layout, and a layout measures the same few texts (and
+    // their prefixes while wrapping) many times over, as do the layouts that follow it.
+    struct Face {
+        QFontMetricsF metrics;
+        TabularDigits digits;
+        std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+    };
+
+    Face& face(const Font& font) const;
+    double advance(std::string_view text, const Font& font) const;
+
+    mutable std::map<std::tuple<double, int, int>, Face> faces_;
 };
 
 } // namespace viewkit

@@ -1,8 +1,11 @@
 #include "ScenePainter.h"
 
-#include "QtTextMeasurer.h"
+#include "TextShaper.h"
 
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
 #include <variant>
@@ -76,13 +79,13 @@ struct ItemPainter {
     void operator()(const PathItem& path) const { paintPath(painter, qtPath(path.path), path.fill, path.stroke, path.lineWidth); }
     void operator()(const TextRun& run) const
     {
-        const QFont font = QtTextMeasurer::qtFont(run.font, run.tracking, painter.device()->logicalDpiY());
-        const QFontMetricsF metrics(font, painter.device());
+        const TextShaper::Line line = TextShaper::shaped(run.text, run.font, run.tracking);
         // The line's glyphs are centred in its line height, on their baseline.
-        const double baseline = run.frame.y + (run.frame.height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-        painter.setFont(font);
+        const double top = run.frame.y + (run.frame.height - line.ascent - line.descent) / 2;
         painter.setPen(qtColor(run.color));
-        painter.drawText(QPointF(run.frame.x, baseline), QString::fromStdString(run.text));
+        for (const QGlyphRun& glyphs : line.runs) {
+            painter.drawGlyphRun(QPointF(run.frame.x, top), glyphs);
+        }
     }
     void operator()(const ClipBegin& clip) const
     {
@@ -109,10 +112,25 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
     QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
-    QPainter painter(&image);
-    paint(painter, scene);
-    painter.end();
+    const auto draw = [&] {
+        image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
+        QPainter painter(&image);
+        paint(painter, scene);
+    };
+    // Qt's raster engine hands each large translucent fill to its global thread pool in
+    // pieces and waits for them, which costs far more than the fill itself; it fills
+    // serially inside a thread of that pool, so the whole image is painted there.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        draw();
+    } else {
+        QSemaphore done;
+        pool->start([&] {
+            draw();
+            done.release();
+        });
+        done.acquire();
+    }
     return image;
 }
 

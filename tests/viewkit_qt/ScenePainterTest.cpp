@@ -5,6 +5,7 @@
 #include "Shape.h"
 #include "Stack.h"
 #include "Text.h"
+#include "TextShaper.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -69,6 +70,28 @@ TEST_F(ScenePainterTest, measuresTextWithQtFontsThatGrowWithSizeAndWeight)
     EXPECT_GE(measurer.width("Week Agenda", Font::system(10, Font::Weight::bold), 0), regular);
     EXPECT_NEAR(measurer.width("Week Agenda", Font::system(10), 1), regular + 11, 1.5);
     EXPECT_GE(measurer.lineHeight(Font::system(10)), 10);
+}
+
+TEST_F(ScenePainterTest, monospacedDigitsTakeEqualWidthsWhenMeasuredAndPainted)
+{
+    const QtTextMeasurer measurer;
+    const Font font = Font::system(10, Font::Weight::medium).monospacedDigit();
+    if (QtTextMeasurer::family() == QStringLiteral("Inter")) {
+        // Inter's own digits are proportional: a one is narrower than a zero.
+        EXPECT_LT(measurer.width("1111", Font::system(10, Font::Weight::medium), 0),
+                  measurer.width("0000", Font::system(10, Font::Weight::medium), 0) - 1);
+    }
+    for (const double tracking : {0.0, 1.5}) {
+        EXPECT_NEAR(measurer.width("11:11", font, tracking), measurer.width("00:00", font, tracking), 1e-9);
+        EXPECT_NEAR(measurer.width("18:30", font, tracking), measurer.width("10:30", font, tracking), 1e-9);
+        // Painted, the glyph after a digit starts at the same place whatever the digit.
+        const auto secondGlyphX = [&](const std::string& text) {
+            const TextShaper::Line line = TextShaper::shaped(text, font, tracking);
+            return line.runs.front().positions().at(1).x();
+        };
+        EXPECT_NEAR(secondGlyphX("10"), secondGlyphX("00"), 0.01);
+        EXPECT_NEAR(secondGlyphX("1:"), secondGlyphX("0:"), 0.01);
+    }
 }
 
 } // namespace

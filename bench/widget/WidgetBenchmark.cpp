@@ -1,0 +1,77 @@
+// The widget's costs: one provider timeline over a full agenda, and drawing every entry
+// of a four-hour timeline at the largest family size.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "AgendaCache.h"
+#include "AgendaProvider.h"
+#include "QtTextMeasurer.h"
+#include "ScenePainter.h"
+#include "TestSupport.h"
+#include "VelotideWidget.h"
+#include "WidgetFamilies.h"
+#include "WidgetRenderer.h"
+
+namespace {
+
+// 300 events of one calendar over two weeks, a few of them inside the next four hours.
+AgendaSnapshot busyAgenda(Moment now)
+{
+    AgendaSnapshot s;
+    s.timeZoneID = "Europe/Berlin";
+    s.connected = true;
+    s.source = "google";
+    s.fetchedAt = now;
+    const Moment start = now - 7 * 86400.0;
+    for (int i = 0; i < 300; ++i) {
+        AgendaEvent e;
+        e.id = "event-" + std::to_string(i);
+        e.title = "Meeting number " + std::to_string(i);
+        e.start = start + i * 4032.0; // spread evenly over 14 days
+        e.end = e.start + 1800;
+        e.colorHex = "#039BE5";
+        e.url = "https://calendar.google.com/event?eid=" + e.id;
+        s.events.push_back(e);
+    }
+    return s;
+}
+
+void BM_ProviderTimeline300Events(benchmark::State& state)
+{
+    testing_support::TempDataHome home;
+    const Moment now = Moment::now();
+    AgendaCache::save(busyAgenda(now));
+    const AgendaProvider provider;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(provider.timelineAt(ZentileIntent{}, now));
+}
+BENCHMARK(BM_ProviderTimeline300Events)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
+{
+    testing_support::TempDataHome home;
+    AgendaCache::save(busyAgenda(Moment::now()));
+    const auto family = viewkit::WidgetFamily::systemExtraLarge;
+    const auto timeline = VelotideWidget::body().timeline(ZentileIntent{}, TimelineContext{family, {}, false});
+    const viewkit::QtTextMeasurer measurer;
+    for (auto _ : state) {
+        for (const auto& entry : timeline.entries) {
+            const auto scene = WidgetRenderer::scene(entry.view, family, WidgetAppearance{}, measurer);
+            benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, viewkit::ColorScheme::light));
+        }
+    }
+    state.counters["entries"] = static_cast<double>(timeline.entries.size());
+}
+BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

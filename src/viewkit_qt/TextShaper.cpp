@@ -1,0 +1,63 @@
+#include "TextShaper.h"
+
+#include "QtTextMeasurer.h"
+#include "TabularDigits.h"
+
+#include <QTextLayout>
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace viewkit {
+
+namespace {
+
+using Key = std::tuple<std::string, double, int, int, bool, double>;
+
+TextShaper::Line shape(const std::string& text, const Font& font, double tracking)
+{
+    QTextLayout layout(QString::fromStdString(text), QtTextMeasurer::qtFont(font, tracking, QtTextMeasurer::measuringDpi),
+                       &QtTextMeasurer::measuringDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // Laid out already: the line is as wide as the text.
+    line.setLineWidth(1e6);
+    line.setPosition({0, 0});
+    layout.endLayout();
+    TextShaper::Line shaped{layout.glyphRuns(), line.ascent(), line.descent()};
+    if (font.monospacedDigits) {
+        TabularDigits::apply(shaped.runs);
+    }
+    return shaped;
+}
+
+} // namespace
+
+TextShaper::Line TextShaper::shaped(const std::string& text, const Font& font, double tracking)
+{
+    static std::mutex mutex;
+    static std::map<Key, Line> lines;
+    const Key key{text, font.size, static_cast<int>(font.weight), static_cast<int>(font.design), font.monospacedDigits, tracking};
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = lines.find(key); found != lines.end()) {
+            return found->second;
+        }
+    }
+    Line line = shape(text, font, tracking);
+    const std::lock_guard lock(mutex);
+    // A widget shows a few hundred texts at most; a painter used for a long time forgets
+    // them all now and then rather than grow without end.
+    constexpr std::size_t mostLines = 2048;
+    if (lines.size() >= mostLines) {
+        lines.clear();
+    }
+    lines.emplace(key, line);
+    return line;
+}
+
+} // namespace viewkit

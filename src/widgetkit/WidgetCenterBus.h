@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Where the widget host answers on the session bus.
+//
+// Interface app.velotide.WidgetCenter at /app/velotide/WidgetCenter:
+//   ReloadAllTimelines()               asks every placed widget's provider for a new timeline
+//   ReloadTimelines(s kind)            the same for the widgets of one kind
+//   CurrentConfigurations() -> a(ss)   the placed widgets: kind and family
+//   DescribeWidgets() -> s             JSON: each placed widget with its shown entry and scene
+namespace WidgetCenterBus {
+
+inline const QString service = QStringLiteral("app.velotide.WidgetCenter");
+inline const QString path = QStringLiteral("/app/velotide/WidgetCenter");
+inline const QString interface = QStringLiteral("app.velotide.WidgetCenter");
+
+// Registers the marshalling of WidgetInfo; call once before using the bus.
+void registerTypes();
+
+} // namespace WidgetCenterBus
