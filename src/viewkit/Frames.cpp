@@ -137,9 +137,13 @@ public:
     {
     }
 
+    // Placed at the size it chose, the child is proposed that size on the fixed axes, so
+    // that what fills (a bar beside a text in a row of ideal height) takes the fixed length.
     void render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out) override
     {
-        child().render(bounds, ideal(proposal), out);
+        const ProposedSize placed{horizontal_ ? std::optional<double>(bounds.width) : proposal.width,
+                                  vertical_ ? std::optional<double>(bounds.height) : proposal.height};
+        child().render(bounds, placed, out);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "LayoutProbe.h"
 
+#include "Spacer.h"
 #include "Stack.h"
 #include "Text.h"
 
@@ -110,6 +111,17 @@ TEST(FixedSize, takesTheIdealLengthOnTheFixedAxisOnly)
     const View text = Text("one two three").font(Font::system(10));
     EXPECT_EQ(sizeOf(text.fixedSize(true, false), {30.0, 100.0}), (Size{78, 12}));
     EXPECT_EQ(sizeOf(text.fixedSize(false, true), {48.0, 5.0}), (Size{42, 24}));
+}
+
+TEST(FixedSize, placesItsChildAtTheFixedLengthSoFillingSiblingsTakeIt)
+{
+    // A bar beside a two-line text, the row fixed to its ideal height: the bar spans the text.
+    const View row = HStack({.alignment = VerticalAlignment::top, .spacing = 0},
+                            {Rectangle().fill(mark(1)).frame({.width = 4}),
+                             Text("one two three").font(Font::system(10))})
+                         .fixedSize(false, true);
+    const Scene scene = draw(VStack({row, Spacer(0)}), {52, 100});
+    EXPECT_EQ(frameOf(scene, 1).height, 24);
 }
 
 } // namespace
