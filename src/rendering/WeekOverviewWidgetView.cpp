@@ -1,15 +1,114 @@
 #include "WeekOverviewWidgetView.h"
 
-#include "Spacer.h"
+#include <algorithm>
+
+#include "AgendaDateBadge.h"
+#include "AgendaEmptyView.h"
+#include "DateFormat.h"
+#include "GeometryReader.h"
+#include "Link.h"
+#include "MiniDayBar.h"
 #include "Stack.h"
+#include "Text.h"
+#include "WidgetOptionsKey.h"
 #include "ZentileFooter.h"
 #include "ZentileHeader.h"
 
 using namespace viewkit;
 
-// Placeholder until the layout is written: header, space, footer.
-View WeekOverviewWidgetView::body(const Environment&) const
+namespace {
+
+constexpr double narrowWidth = 210;
+
+// One day of the week: weekday, date badge, mini day bar and count, opening the day in the
+// web calendar. The columns share the width evenly even where a badge is wider than its
+// share (seven narrow columns in a small widget): the badge then reaches a little into
+// the spacing instead of pushing the last days out of the widget.
+View dayColumn(const AgendaSnapshot& snapshot, const Calendar& calendar, Moment day, Moment date,
+               const WeekOverviewWidgetView::Metrics& m)
 {
-    return VStack({.alignment = HorizontalAlignment::leading},
-                  {ZentileHeader{"Week Overview", ""}, Spacer(0), ZentileFooter{snapshot, date, sample}});
+    std::vector<AgendaEvent> events = snapshot.dayEvents(day);
+    const std::string count = WeekOverviewWidgetView::countText(snapshot, day, events.size());
+    const View label =
+        VStack({.alignment = HorizontalAlignment::center, .spacing = m.columnStackSpacing},
+               {
+                   Text(DateFormat::format(day, m.narrow ? "EEEEE" : "EEE", calendar))
+                       .font(Font::system(m.textSize, Font::Weight::medium))
+                       .foregroundStyle(Style::secondary()),
+                   AgendaDateBadge{.text = DateFormat::format(day, "d", calendar),
+                                   .today = calendar.isSameDay(day, date),
+                                   .fontSize = m.badgeFontSize,
+                                   .width = m.badgeWidth,
+                                   .height = m.badgeHeight},
+                   View(MiniDayBar{std::move(events), day, calendar}).frame(FlexibleFrame{.maxHeight = infinity}),
+                   Text(count)
+                       .font(Font::system(m.textSize, Font::Weight::semibold, Font::Design::rounded))
+                       .foregroundStyle(Style::secondary()),
+               })
+            .frame(FlexibleFrame{.minWidth = 0, .maxWidth = infinity});
+    return Link(snapshot.calendarURL(day), label);
+}
+
+} // namespace
+
+WeekOverviewWidgetView::Metrics WeekOverviewWidgetView::metrics(double width, double gap)
+{
+    if (width < narrowWidth)
+        return {.narrow = true,
+                .outerSpacing = std::min(8.0, gap),
+                .columnSpacing = gap * 0.5,
+                .columnStackSpacing = 3,
+                .textSize = 8,
+                .badgeFontSize = 12,
+                .badgeWidth = 18,
+                .badgeHeight = 20};
+    return {.narrow = false,
+            .outerSpacing = std::min(12.0, gap),
+            .columnSpacing = gap,
+            .columnStackSpacing = 6,
+            .textSize = 10,
+            .badgeFontSize = 19,
+            .badgeWidth = 29,
+            .badgeHeight = 29};
+}
+
+std::string WeekOverviewWidgetView::subtitle(const std::vector<Moment>& days, const Calendar& calendar)
+{
+    if (days.empty())
+        return {};
+    return DateFormat::format(days.front(), "MMM d", calendar) + " \u2013 " +
+           DateFormat::format(days.back(), "d", calendar);
+}
+
+std::string WeekOverviewWidgetView::countText(const AgendaSnapshot& snapshot, Moment day, std::size_t count)
+{
+    return snapshot.covers(day) ? std::to_string(count) : "?";
+}
+
+View WeekOverviewWidgetView::body(const Environment& environment) const
+{
+    const WidgetOptions options = widgetOptions(environment);
+    return GeometryReader([self = *this, options](Size size) {
+               const Calendar calendar = self.snapshot.calendar();
+               const std::vector<Moment> days = options.days(self.snapshot, self.date);
+               const Metrics m = metrics(size.width, gap(options.spacing));
+
+               View content;
+               if (self.snapshot.connected) {
+                   std::vector<View> columns;
+                   for (Moment day : days)
+                       columns.push_back(dayColumn(self.snapshot, calendar, day, self.date, m));
+                   content = HStack({.alignment = VerticalAlignment::top, .spacing = m.columnSpacing},
+                                    std::move(columns));
+               } else {
+                   content = AgendaEmptyView{self.snapshot, self.date};
+               }
+               return VStack({.alignment = HorizontalAlignment::leading, .spacing = m.outerSpacing},
+                             {
+                                 ZentileHeader{"This Week", subtitle(days, calendar)},
+                                 content,
+                                 ZentileFooter{self.snapshot, self.date, self.sample},
+                             });
+           })
+        .privacySensitive();
 }

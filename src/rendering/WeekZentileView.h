@@ -1,15 +1,34 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "AgendaSnapshot.h"
+#include "Calendar.h"
 #include "Environment.h"
 #include "Moment.h"
 #include "View.h"
 
-// The week-agenda layout: the shown days of the week, each with its events.
+// The week-agenda layout: under the header the shown days of the week of `date` as a grid
+// of day cells (two columns, four in a space wider than 520 points), each listing what
+// fits of its day's events, and the footer below. It has no empty view of its own: without
+// data every cell says so. The design's options come from the environment.
 struct WeekZentileView {
     AgendaSnapshot snapshot; // after the design's filter
-    Moment date;             // the instant rendered
+    Moment date;             // the instant rendered; its week is shown
     bool sample = false;     // the snapshot is the built-in sample week
+
+    // The grid of `dayCount` cells in a space of `width` × `height`.
+    struct Grid {
+        int columns = 2;
+        int rows = 1;
+        double cellHeight = 36; // never below 36
+    };
+    static Grid grid(std::size_t dayCount, double width, double height);
+
+    // The header's subtitle: the first and last day, each "MMM d", joined by an en dash
+    // ("Dec 15 – Dec 19"), in the zone of `calendar`.
+    static std::string rangeText(const std::vector<Moment>& days, const Calendar& calendar);
 
     viewkit::View body(const viewkit::Environment& environment) const;
 };
