@@ -38,13 +38,33 @@ std::vector<StackElement::Share> StackElement::allocate(const ProposedSize& prop
         const double largest = main(children_[i]->sizeThatFits(childProposal(ProposedSize::infinity, across)));
         flexibility[i] = largest - smallest;
     }
+    // Spacers give way to their siblings: every other child chooses first (with the
+    // spacers' minimum lengths kept back), and the spacers share what is left. So a title
+    // beside a spacer keeps its full width while there is room for it.
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const bool spacerA = children_[a]->isSpacer();
+        const bool spacerB = children_[b]->isSpacer();
+        return spacerA != spacerB ? spacerB : flexibility[a] < flexibility[b];
+    });
 
-    double remaining = *along - spacing_ * static_cast<double>(count - 1);
-    std::size_t left = count;
+    double reserved = 0;
+    std::size_t spacers = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (children_[i]->isSpacer()) {
+            reserved += main(children_[i]->sizeThatFits(childProposal(0.0, across)));
+            ++spacers;
+        }
+    }
+    double remaining = *along - spacing_ * static_cast<double>(count - 1) - reserved;
+    std::size_t left = count - spacers;
     for (const std::size_t i : order) {
+        if (left == 0) { // the first spacer: hand back what was kept for the spacers
+            remaining += reserved;
+            reserved = 0;
+            left = spacers;
+        }
         shares[i].proposal = childProposal(std::max(0.0, remaining / static_cast<double>(left)), across);
         shares[i].size = children_[i]->sizeThatFits(shares[i].proposal);
         remaining -= main(shares[i].size);

@@ -95,6 +95,23 @@ TEST(StackSharing, spacersFillWhatIsLeftButNeverShrinkBelowTheirMinimum)
     }
 }
 
+TEST(StackSharing, aTitleBesideASpacerKeepsItsWidthWhileThereIsRoom)
+{
+    // A header row: title, spacer, a 27-point control. "UP NEXT" at 10 points is 42 wide
+    // with the fixed metrics; the spacer must not take half of the room from it.
+    const struct {
+        double width;
+        std::string shown;
+    } cases[] = {{100, "UP NEXT"}, {85, "UP NEXT"}, {60, "U…"}};
+    for (const auto& c : cases) {
+        const View row = HStack({.spacing = 7},
+                                {Text("UP NEXT").font(Font::system(10)).lineLimit(1), Spacer(2), box(1, 27, 27)});
+        const Scene scene = draw(row.frame(c.width, 27, Alignment::leading()), {c.width, 27});
+        EXPECT_EQ(texts(scene), (std::vector<std::string>{c.shown})) << c.width;
+        EXPECT_DOUBLE_EQ(frameOf(scene, 1).x, c.width - 27) << c.width;
+    }
+}
+
 TEST(StackSharing, aSpacerPushesTheFooterToTheBottomAndTakesNoWidth)
 {
     const View stack = VStack({.alignment = HorizontalAlignment::leading, .spacing = 8},
