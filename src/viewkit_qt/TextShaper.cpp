@@ -15,6 +15,21 @@ namespace {
 
 using Key = std::tuple<std::string, double, int, int, bool, double>;
 
+// Glyph runs come without the font's letter spacing: move every glyph by the tracking of
+// the glyphs before it, as the measurer counts it.
+void spaceOut(QList<QGlyphRun>& runs, double tracking)
+{
+    double shift = 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.rx() += shift;
+            shift += tracking;
+        }
+        run.setPositions(positions);
+    }
+}
+
 TextShaper::Line shape(const std::string& text, const Font& font, double tracking)
 {
     QTextLayout layout(QString::fromStdString(text), QtTextMeasurer::qtFont(font, tracking, QtTextMeasurer::measuringDpi),
@@ -31,6 +46,9 @@ TextShaper::Line shape(const std::string& text, const Font& font, double trackin
     TextShaper::Line shaped{layout.glyphRuns(), line.ascent(), line.descent()};
     if (font.monospacedDigits) {
         TabularDigits::apply(shaped.runs);
+    }
+    if (tracking != 0) {
+        spaceOut(shaped.runs, tracking);
     }
     return shaped;
 }
