@@ -94,4 +94,17 @@ TEST_F(ScenePainterTest, monospacedDigitsTakeEqualWidthsWhenMeasuredAndPainted)
     }
 }
 
+TEST_F(ScenePainterTest, paintedGlyphsAreSpacedOutByTheTrackingTheMeasurerCounts)
+{
+    const QtTextMeasurer measurer;
+    const Font font = Font::system(12, Font::Weight::bold);
+    const auto lastGlyphX = [&](double tracking) {
+        const TextShaper::Line line = TextShaper::shaped("TODAY", font, tracking);
+        return line.runs.back().positions().back().x();
+    };
+    // Four glyphs come before the last one; each moves it by the tracking.
+    EXPECT_NEAR(lastGlyphX(1.5) - lastGlyphX(0), 4 * 1.5, 0.01);
+    EXPECT_NEAR(measurer.width("TODAY", font, 1.5) - measurer.width("TODAY", font, 0), 5 * 1.5, 1e-9);
+}
+
 } // namespace
