@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "VelotideWidget.h"
 #include "WidgetFamilies.h"
+#include "WidgetPreferencesStore.h"
 #include "WidgetRenderer.h"
 
 namespace {
@@ -48,12 +49,19 @@ void BM_ProviderTimeline300Events(benchmark::State& state)
 }
 BENCHMARK(BM_ProviderTimeline300Events)->Unit(benchmark::kMicrosecond);
 
+// Every entry of a four-hour timeline, laid out and painted @2x, in a design of each style.
 void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
 {
     testing_support::TempDataHome home;
     AgendaCache::save(busyAgenda(Moment::now()));
+    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
+    const std::string id(caseName(style));
+    WidgetPreferencesStore::save(WidgetPreferences{{WidgetDesign{id, id, style, {}}}, id});
+    ZentileIntent configuration;
+    configuration.design = AgendaDesignEntity{id, id};
+
     const auto family = viewkit::WidgetFamily::systemExtraLarge;
-    const auto timeline = VelotideWidget::body().timeline(ZentileIntent{}, TimelineContext{family, {}, false});
+    const auto timeline = VelotideWidget::body().timeline(configuration, TimelineContext{family, {}, false});
     const viewkit::QtTextMeasurer measurer;
     for (auto _ : state) {
         for (const auto& entry : timeline.entries) {
@@ -61,9 +69,10 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
             benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, viewkit::ColorScheme::light));
         }
     }
+    state.SetLabel(id);
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
 }
-BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
