@@ -204,7 +204,7 @@ int screenshot(const QCommandLineParser& parser)
 
 int host(WidgetPluginLoader& plugins)
 {
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     PlacedWidgetStore store;
     WidgetHost widgetHost(plugins, store);
     WidgetCenterService service(widgetHost);
