@@ -78,6 +78,21 @@ void BM_AllOverlapping(benchmark::State& state)
     renderDay(state, allOverlapping(static_cast<int>(state.range(0))));
 }
 
+// What one day column of a design computes: placements, blocks in the design's one
+// overlap mode, the time scale and the positions, for a working day of 1,000 events.
+void BM_DayColumn(benchmark::State& state)
+{
+    const auto events = workingDay(1000);
+    const auto overlap = static_cast<AgendaOverlap>(state.range(0));
+    for (auto _ : state) {
+        const auto placements = TimelineLayout::placements(events, day, berlin);
+        const auto blocks = TimelineLayout::blocks(placements, overlap);
+        const TimelineTimeScale scale(0, 24, placements, true);
+        benchmark::DoNotOptimize(columnPositions(scale, blocks));
+    }
+    state.SetLabel(std::string(caseName(overlap)));
+}
+
 // The stages of a working day of 1,000 events on their own.
 constexpr int stageEvents = 1000;
 
@@ -115,6 +130,7 @@ void BM_TimeScale(benchmark::State& state)
 
 BENCHMARK(BM_WorkingDay)->RangeMultiplier(2)->Range(125, 16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_AllOverlapping)->RangeMultiplier(2)->Range(125, 16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_DayColumn)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyEvents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Placements)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blocks)
