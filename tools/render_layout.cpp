@@ -126,9 +126,11 @@ int main(int argc, char** argv)
                     environment.colorScheme = dark || mode == WidgetRenderingMode::vibrant ? ColorScheme::dark
                                                                                             : ColorScheme::light;
                     const auto view = View(content).padding(16);
-                    const PngRenderer renderer{{w, h}, 2,
-                                               dark ? Color::rgb(0.065, 0.085, 0.13) : Color::rgb(0.985, 0.987, 0.995),
-                                               environment};
+                    // The desktop draws vibrant widgets on a dark backdrop of its own.
+                    const Color background = mode == WidgetRenderingMode::vibrant ? Color::rgb(0.13, 0.14, 0.16)
+                        : dark ? Color::rgb(0.065, 0.085, 0.13)
+                               : Color::rgb(0.985, 0.987, 0.995);
+                    const PngRenderer renderer{{w, h}, 2, background, environment};
                     const auto base = o.out + "/" + styleName + "-" + sizeName + "-" + schemeName + "-" + modeName;
                     if (!renderer.write(view, QString::fromStdString(base + ".png")))
                         ++failures;

@@ -66,7 +66,7 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& entry : timeline.entries) {
             const auto scene = WidgetRenderer::scene(entry.view, family, WidgetAppearance{}, measurer);
-            benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, viewkit::ColorScheme::light));
+            benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
         }
     }
     state.SetLabel(id);

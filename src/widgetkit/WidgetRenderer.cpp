@@ -27,9 +27,16 @@ viewkit::Color defaultBackground(viewkit::ColorScheme scheme)
     return scheme == viewkit::ColorScheme::dark ? viewkit::Color::gray(0.12) : viewkit::Color::white();
 }
 
-QImage image(const viewkit::Scene& scene, double scale, viewkit::ColorScheme scheme)
+viewkit::Color background(const viewkit::Scene& scene, const WidgetAppearance& appearance)
 {
-    return viewkit::ScenePainter::image(scene, scale, scene.containerBackground.value_or(defaultBackground(scheme)));
+    if (appearance.renderingMode == viewkit::WidgetRenderingMode::vibrant)
+        return viewkit::Color::rgb(0.13, 0.14, 0.16);
+    return scene.containerBackground.value_or(defaultBackground(appearance.colorScheme));
+}
+
+QImage image(const viewkit::Scene& scene, double scale, const WidgetAppearance& appearance)
+{
+    return viewkit::ScenePainter::image(scene, scale, background(scene, appearance));
 }
 
 } // namespace WidgetRenderer

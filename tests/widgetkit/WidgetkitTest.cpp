@@ -4,6 +4,7 @@
 
 #include "UrlPolicy.h"
 #include "WidgetFamilies.h"
+#include "WidgetRenderer.h"
 #include "WidgetTimeline.h"
 
 using viewkit::WidgetFamily;
@@ -94,6 +95,21 @@ TEST(WidgetFamilies, SizesAndNames)
     }
     EXPECT_EQ(WidgetFamilies::named("huge"), std::nullopt);
     EXPECT_EQ(WidgetFamilies::contentInset, 16);
+}
+
+TEST(WidgetRenderer, VibrantWidgetsSitOnTheDesktopsDarkBackdrop)
+{
+    viewkit::Scene scene;
+    scene.containerBackground = viewkit::Color::rgb(0.985, 0.987, 0.995);
+    const auto light = WidgetAppearance{viewkit::ColorScheme::light, viewkit::WidgetRenderingMode::fullColor};
+    const auto accented = WidgetAppearance{viewkit::ColorScheme::light, viewkit::WidgetRenderingMode::accented};
+    const auto vibrant = WidgetAppearance{viewkit::ColorScheme::light, viewkit::WidgetRenderingMode::vibrant};
+    EXPECT_EQ(WidgetRenderer::background(scene, light), *scene.containerBackground);
+    EXPECT_EQ(WidgetRenderer::background(scene, accented), *scene.containerBackground);
+    const auto backdrop = WidgetRenderer::background(scene, vibrant);
+    EXPECT_LT(backdrop.red + backdrop.green + backdrop.blue, 0.6) << "light content needs a dark backdrop";
+    scene.containerBackground.reset();
+    EXPECT_EQ(WidgetRenderer::background(scene, light), WidgetRenderer::defaultBackground(viewkit::ColorScheme::light));
 }
 
 } // namespace

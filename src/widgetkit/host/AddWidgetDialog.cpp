@@ -32,7 +32,7 @@ AddWidgetDialog::AddWidgetDialog(const WidgetPluginLoader& plugins, const Widget
             const TimelineContext context{family, WidgetFamilies::size(family), true};
             const WidgetEntry entry = widget->snapshot(ZentileIntent{}, context);
             const auto scene = WidgetRenderer::scene(entry.view, family, appearance, measurer);
-            const QImage image = WidgetRenderer::image(scene, previewScale, appearance.colorScheme);
+            const QImage image = WidgetRenderer::image(scene, previewScale, appearance);
             const QString title = QStringLiteral("%1 — %2").arg(QString::fromStdString(widget->displayName()),
                                                                QString::fromUtf8(WidgetFamilies::displayName(family)));
             auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)), title, list_);

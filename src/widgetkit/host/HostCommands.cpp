@@ -123,7 +123,7 @@ int render(const QCommandLineParser& parser, const WidgetPluginLoader& plugins)
     const viewkit::Scene scene = WidgetRenderer::scene(entry->view, r->family, r->appearance, measurer);
     const double scale = parser.isSet(QStringLiteral("scale")) ? parser.value(QStringLiteral("scale")).toDouble() : 2;
     const QString out = parser.value(QStringLiteral("out"));
-    if (!out.isEmpty() && !WidgetRenderer::image(scene, scale, r->appearance.colorScheme).save(out, "PNG"))
+    if (!out.isEmpty() && !WidgetRenderer::image(scene, scale, r->appearance).save(out, "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(out));
     if (parser.isSet(QStringLiteral("scene"))) {
         QFile file(parser.value(QStringLiteral("scene")));

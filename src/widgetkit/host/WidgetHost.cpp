@@ -86,8 +86,7 @@ void WidgetHost::redraw(Slot& s)
     const WidgetAppearance look = appearance();
     viewkit::Scene scene =
         WidgetRenderer::scene(s.hosted->shownEntry().view, s.hosted->placed().family, look, measurer_);
-    const viewkit::Color background =
-        scene.containerBackground.value_or(WidgetRenderer::defaultBackground(look.colorScheme));
+    const viewkit::Color background = WidgetRenderer::background(scene, look);
     s.window->showScene(std::move(scene), background);
 }
 
