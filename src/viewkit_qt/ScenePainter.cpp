@@ -26,7 +26,12 @@ QRectF qtRect(const Rect& rect)
 }
 
 // Continuous corners are drawn as plain circular corners; at widget sizes the difference
-// is a fraction of a pixel.
+// is a fraction of a pixel. A radius never exceeds half the shorter side.
+double cornerRadius(const ShapeOutline& outline)
+{
+    return std::min({outline.cornerRadius, outline.frame.width / 2, outline.frame.height / 2});
+}
+
 QPainterPath qtPath(const ShapeOutline& outline)
 {
     QPainterPath path;
@@ -35,7 +40,7 @@ QPainterPath qtPath(const ShapeOutline& outline)
         path.addRect(qtRect(outline.frame));
         break;
     case ShapeOutline::Kind::roundedRectangle: {
-        const double radius = std::min({outline.cornerRadius, outline.frame.width / 2, outline.frame.height / 2});
+        const double radius = cornerRadius(outline);
         path.addRoundedRect(qtRect(outline.frame), radius, radius);
         break;
     }
@@ -72,10 +77,37 @@ void paintPath(QPainter& painter, const QPainterPath& path, const std::optional<
     }
 }
 
+// Fills a shape. Rounded rectangles and circles go to the painter as such: the raster
+// engine outlines them itself, the same pixels as from a path for less work, which
+// counts for the many small blocks of a busy agenda. (A rectangle stays a path:
+// QPainter::fillRect antialiases fractional edges differently.)
+void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill)
+{
+    if (outline.kind == ShapeOutline::Kind::rectangle) {
+        painter.fillPath(qtPath(outline), qtColor(fill));
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qtColor(fill));
+    if (outline.kind == ShapeOutline::Kind::circle) {
+        painter.drawEllipse(qtRect(outline.frame));
+    } else {
+        const double radius = cornerRadius(outline);
+        painter.drawRoundedRect(qtRect(outline.frame), radius, radius);
+    }
+}
+
 struct ItemPainter {
     QPainter& painter;
 
-    void operator()(const ShapeItem& shape) const { paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth); }
+    void operator()(const ShapeItem& shape) const
+    {
+        if (shape.fill && !(shape.stroke && shape.lineWidth > 0)) {
+            fillOutline(painter, shape.outline, *shape.fill);
+            return;
+        }
+        paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth);
+    }
     void operator()(const PathItem& path) const { paintPath(painter, qtPath(path.path), path.fill, path.stroke, path.lineWidth); }
     void operator()(const TextRun& run) const
     {
