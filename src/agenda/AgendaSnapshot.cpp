@@ -86,6 +86,12 @@ std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
     return kept;
 }
 
+AgendaSnapshot AgendaSnapshot::ofDay(Moment day) const
+{
+    return {fetchedAt,   timeZoneID,    dayEvents(day), status,     connected,   source,
+            coverageStart, coverageEnd, calendarID,     accountID,  calendarName};
+}
+
 std::vector<Moment> AgendaSnapshot::weekDays(Moment containing) const
 {
     const auto cal = calendar();

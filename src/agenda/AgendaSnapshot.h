@@ -36,6 +36,9 @@ struct AgendaSnapshot {
     std::vector<AgendaEvent> remaining(Moment at, bool includeAllDay) const;
     // Events that overlap the day of `day`, all-day events first, then by start and id.
     std::vector<AgendaEvent> dayEvents(Moment day) const;
+    // This snapshot holding only dayEvents(day): all that a view of that one day reads,
+    // with far fewer events to copy.
+    AgendaSnapshot ofDay(Moment day) const;
     // The start of each day of the week of `containing`, Monday first.
     std::vector<Moment> weekDays(Moment containing) const;
     // Whether the fetched window holds the whole day of `day` (always, without a window).

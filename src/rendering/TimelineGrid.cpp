@@ -121,7 +121,7 @@ View TimelineGrid::layout(Size size, const Environment& environment) const
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double x = g.columnX(i);
         layers.push_back(bar(Style::primary().opacity(0.055), 0.5, g.plotHeight, x, 0));
-        layers.push_back(View(TimelineDayEvents{snapshot, days[i], date, timeScale, g.columnWidth, g.plotHeight, week})
+        layers.push_back(View(TimelineDayEvents{snapshot.ofDay(days[i]), days[i], date, timeScale, g.columnWidth, g.plotHeight, week})
                              .frame(g.columnWidth, g.plotHeight)
                              .offset(x, 0));
         if (const auto now = nowMinute(days[i])) {

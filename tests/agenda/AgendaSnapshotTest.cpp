@@ -96,6 +96,43 @@ TEST(AgendaSnapshotOrders, TimedFirstAndAllDayFirstAreOppositeAndStable)
     EXPECT_EQ(day[2].title, "second copy");
 }
 
+TEST(AgendaSnapshotOfDay, KeepsEverythingButOtherDaysEvents)
+{
+    auto twin = event("same", at(4, 8), at(4, 9));
+    twin.title = "second copy";
+    auto s = snapshotOf({
+        event("tomorrow", at(5, 9), at(5, 10)),
+        event("same", at(4, 8), at(4, 9)),
+        twin,
+        event("all-day", at(4, 0), at(5, 0), true),
+        event("overnight", at(3, 22), at(4, 1)),
+    });
+    s.fetchedAt = at(4, 6);
+    s.status = "Updated";
+    s.source = "google";
+    s.coverageStart = at(1, 0);
+    s.coverageEnd = at(8, 0);
+    s.calendarID = "primary";
+    s.accountID = "someone@example.com";
+    s.calendarName = "Work";
+
+    const AgendaSnapshot day = s.ofDay(at(4, 12));
+    EXPECT_EQ(ids(day.events), (Ids{"all-day", "overnight", "same", "same"}));
+    EXPECT_EQ(day.events[3].title, "second copy");
+    // What a day's view reads of the day is the same as from the whole snapshot.
+    EXPECT_EQ(ids(day.dayEvents(at(4, 12))), ids(s.dayEvents(at(4, 12))));
+    EXPECT_EQ(day.fetchedAt, s.fetchedAt);
+    EXPECT_EQ(day.timeZoneID, s.timeZoneID);
+    EXPECT_EQ(day.status, s.status);
+    EXPECT_EQ(day.connected, s.connected);
+    EXPECT_EQ(day.source, s.source);
+    EXPECT_EQ(day.coverageStart, s.coverageStart);
+    EXPECT_EQ(day.coverageEnd, s.coverageEnd);
+    EXPECT_EQ(day.calendarID, s.calendarID);
+    EXPECT_EQ(day.accountID, s.accountID);
+    EXPECT_EQ(day.calendarName, s.calendarName);
+}
+
 TEST(AgendaSnapshotWeek, SevenLocalMidnightsFromMonday)
 {
     const auto s = snapshotOf({});
