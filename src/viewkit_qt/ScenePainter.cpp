@@ -7,8 +7,11 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace viewkit {
 
@@ -139,30 +142,63 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene)
     painter.restore();
 }
 
+namespace {
+
+// The `rows` rows of pixels of `image` from `top` down, as an image that shares them.
+QImage band(QImage& image, int top, int rows)
+{
+    QImage result(image.bits() + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), rows,
+                  image.bytesPerLine(), image.format());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
+// Fills `band` and paints the scene on it moved up by `top` pixels. A whole number of
+// pixels moves every edge's coverage along unchanged, so a band of an image gets exactly
+// the pixels that painting the whole image would give it.
+void paintBand(QImage& band, int top, const Scene& scene, const QColor& background)
+{
+    band.fill(background);
+    QPainter painter(&band);
+    painter.translate(0, -top / band.devicePixelRatio());
+    ScenePainter::paint(painter, scene);
+}
+
+// Bands painted at once. Each band's painter goes through every item (Qt drops those
+// outside it cheaply), so beyond a few bands the repeated work eats the gain.
+constexpr int mostBands = 4;
+
+} // namespace
+
 QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
 {
     QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    const auto draw = [&] {
-        image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
-        QPainter painter(&image);
-        paint(painter, scene);
-    };
+    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
     // Qt's raster engine hands each large translucent fill to its global thread pool in
     // pieces and waits for them, which costs far more than the fill itself; it fills
-    // serially inside a thread of that pool, so the whole image is painted there.
+    // serially inside a thread of that pool. So the image is painted in horizontal bands,
+    // each in a thread of that pool, side by side.
     QThreadPool* const pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) {
-        draw();
-    } else {
-        QSemaphore done;
-        pool->start([&] {
-            draw();
+        paintBand(image, 0, scene, fill);
+        return image;
+    }
+    const int bands = std::clamp(pool->maxThreadCount(), 1, mostBands);
+    const int bandRows = std::max((image.height() + bands - 1) / bands, 1);
+    std::vector<std::pair<int, QImage>> parts; // each band's top row and its pixels
+    for (int top = 0; top < image.height(); top += bandRows) {
+        parts.emplace_back(top, band(image, top, std::min(bandRows, image.height() - top)));
+    }
+    QSemaphore done;
+    for (auto& [top, pixels] : parts) {
+        pool->start([&, top = top] {
+            paintBand(pixels, top, scene, fill);
             done.release();
         });
-        done.acquire();
     }
+    done.acquire(static_cast<int>(parts.size()));
     return image;
 }
 
