@@ -16,13 +16,17 @@ constexpr double otherRefreshLimit = 900;
 // Sorts stably by kind (timed or all-day first), then start, then id.
 void sortEvents(std::vector<AgendaEvent>& events, bool allDayFirst)
 {
-    std::stable_sort(events.begin(), events.end(), [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
+    const auto before = [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
         if (a.allDay != b.allDay)
             return allDayFirst ? a.allDay : !a.allDay;
         if (a.start != b.start)
             return a.start < b.start;
         return a.id < b.id;
-    });
+    };
+    // Producers mostly give events in order already; moving events is the costly part of
+    // a stable sort, and a sorted list needs none.
+    if (!std::is_sorted(events.begin(), events.end(), before))
+        std::stable_sort(events.begin(), events.end(), before);
 }
 
 // Percent-encodes a query value. Besides the unreserved characters it keeps only those

@@ -69,7 +69,7 @@ std::vector<std::vector<AgendaEvent>> CalendarTimelineWidgetView::allDayLists(co
     return lists;
 }
 
-View CalendarTimelineWidgetView::content(const WidgetOptions& options, Size size) const
+View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
 {
     const std::vector<Moment> shown = days(options);
     std::vector<View> items{ZentileHeader{title(), subtitle(shown)}};
@@ -84,13 +84,13 @@ View CalendarTimelineWidgetView::content(const WidgetOptions& options, Size size
         items.push_back(AgendaEmptyView{snapshot, date});
     }
     items.push_back(ZentileFooter{snapshot, date, sample});
-    return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items))
-        .frame(size.width, size.height);
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items));
 }
 
 View CalendarTimelineWidgetView::body(const Environment& environment) const
 {
-    const WidgetOptions options = widgetOptions(environment);
-    return GeometryReader([self = *this, options](Size size) { return self.content(options, size); })
-        .privacySensitive();
+    // The content does not depend on the size, only its frame does: it is built once here
+    // rather than copying the whole view, agenda and all, into the reader.
+    const View stack = content(widgetOptions(environment));
+    return GeometryReader([stack](Size size) { return stack.frame(size.width, size.height); }).privacySensitive();
 }

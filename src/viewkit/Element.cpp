@@ -11,6 +11,11 @@ Size Element::sizeThatFits(const ProposedSize& proposal)
         }
     }
     const Size size = measure(proposal);
+    // Room for the handful at once, rather than growing one answer at a time.
+    constexpr std::size_t usualAnswers = 4;
+    if (answers_.empty()) {
+        answers_.reserve(usualAnswers);
+    }
     answers_.push_back({proposal, size});
     return size;
 }
