@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -130,16 +131,48 @@ struct ItemPainter {
     void operator()(const ClipEnd&) const { painter.restore(); }
 };
 
-} // namespace
+// The rows of a scene, in points, that a painter covers.
+struct Rows {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
 
-void ScenePainter::paint(QPainter& painter, const Scene& scene)
+    bool reach(const Rect& frame, double margin) const { return frame.y - margin < bottom && frame.y + frame.height + margin > top; }
+};
+
+// Whether `item` may put ink in `rows`. Text reaches up to a line beyond its frame (tall
+// glyphs and accents overreach the line), a shape a point (edge antialiasing and half
+// its line width); paths and clips are always drawn.
+bool mayReach(const SceneItem& item, Rows rows)
+{
+    if (const auto* text = std::get_if<TextRun>(&item)) {
+        return rows.reach(text->frame, text->frame.height);
+    }
+    if (const auto* shape = std::get_if<ShapeItem>(&item)) {
+        return rows.reach(shape->outline.frame, 1 + shape->lineWidth / 2);
+    }
+    return true;
+}
+
+// Paints the items of `scene` that may reach `rows`. Qt would drop the others itself,
+// but only after shaping text and looking up each glyph, which a band of an image would
+// pay for every line of the scene.
+void paintRows(QPainter& painter, const Scene& scene, Rows rows)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     for (const SceneItem& item : scene.items) {
-        std::visit(ItemPainter{painter}, item);
+        if (mayReach(item, rows)) {
+            std::visit(ItemPainter{painter}, item);
+        }
     }
     painter.restore();
+}
+
+} // namespace
+
+void ScenePainter::paint(QPainter& painter, const Scene& scene)
+{
+    paintRows(painter, scene, Rows{});
 }
 
 namespace {
@@ -160,8 +193,9 @@ void paintBand(QImage& band, int top, const Scene& scene, const QColor& backgrou
 {
     band.fill(background);
     QPainter painter(&band);
-    painter.translate(0, -top / band.devicePixelRatio());
-    ScenePainter::paint(painter, scene);
+    const double scale = band.devicePixelRatio();
+    painter.translate(0, -top / scale);
+    paintRows(painter, scene, Rows{top / scale, (top + band.height()) / scale});
 }
 
 // Bands painted at once. Each band's painter goes through every item (Qt drops those
