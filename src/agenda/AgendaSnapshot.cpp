@@ -92,8 +92,31 @@ std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
 
 AgendaSnapshot AgendaSnapshot::ofDay(Moment day) const
 {
-    return {fetchedAt,   timeZoneID,    dayEvents(day), status,     connected,   source,
-            coverageStart, coverageEnd, calendarID,     accountID,  calendarName};
+    return withEvents(dayEvents(day));
+}
+
+AgendaSnapshot AgendaSnapshot::ofDays(const std::vector<Moment>& days) const
+{
+    const Calendar cal = calendar();
+    std::vector<DateInterval> intervals;
+    intervals.reserve(days.size());
+    for (const Moment& day : days)
+        intervals.push_back(cal.dayInterval(day));
+    std::vector<AgendaEvent> kept;
+    for (const auto& e : events) {
+        const bool overlaps = std::any_of(intervals.begin(), intervals.end(), [&e](const DateInterval& day) {
+            return e.start < day.end && e.end > day.start;
+        });
+        if (overlaps)
+            kept.push_back(e);
+    }
+    return withEvents(std::move(kept));
+}
+
+AgendaSnapshot AgendaSnapshot::withEvents(std::vector<AgendaEvent> kept) const
+{
+    return {fetchedAt,     timeZoneID,  std::move(kept), status,    connected,   source,
+            coverageStart, coverageEnd, calendarID,      accountID, calendarName};
 }
 
 std::vector<Moment> AgendaSnapshot::weekDays(Moment containing) const

@@ -73,17 +73,20 @@ View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
 {
     const std::vector<Moment> shown = days(options);
     std::vector<View> items{ZentileHeader{title(), subtitle(shown)}};
+    // The parts below read the events of the shown days only, so they are given only
+    // those: less to copy into each part, and to search for each day.
+    const AgendaSnapshot shownEvents = snapshot.ofDays(shown);
     if (snapshot.connected) {
         const auto allDay = allDayLists(shown);
         const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });
-        items.push_back(when(week, TimelineDayHeadings{snapshot, shown, date}));
-        items.push_back(when(anyAllDay, TimelineAllDayRow{snapshot, shown, allDay}));
-        items.push_back(View(TimelineGrid{snapshot, shown, visibleHours(options, snapshot, shown), date, week})
+        items.push_back(when(week, TimelineDayHeadings{shownEvents, shown, date}));
+        items.push_back(when(anyAllDay, TimelineAllDayRow{shownEvents, shown, allDay}));
+        items.push_back(View(TimelineGrid{shownEvents, shown, visibleHours(options, shownEvents, shown), date, week})
                             .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}));
     } else {
         items.push_back(AgendaEmptyView{snapshot, date});
     }
-    items.push_back(ZentileFooter{snapshot, date, sample});
+    items.push_back(ZentileFooter{shownEvents, date, sample});
     return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items));
 }
 

@@ -133,6 +133,29 @@ TEST(AgendaSnapshotOfDay, KeepsEverythingButOtherDaysEvents)
     EXPECT_EQ(day.calendarName, s.calendarName);
 }
 
+TEST(AgendaSnapshotOfDays, KeepsTheEventsOfTheGivenDaysInStoredOrder)
+{
+    auto s = snapshotOf({
+        event("friday", at(6, 9), at(6, 10)),
+        event("wednesday", at(4, 9), at(4, 10)),
+        event("thursday", at(5, 9), at(5, 10)),
+        event("overnight-into-wednesday", at(3, 22), at(4, 1)),
+        event("ends-at-wednesday-midnight", at(3, 23), at(4, 0)),
+        event("all-day-friday", at(6, 0), at(7, 0), true),
+    });
+    s.status = "Updated";
+    s.accountID = "someone@example.com";
+
+    const AgendaSnapshot days = s.ofDays({at(4, 0), at(6, 0)});
+    EXPECT_EQ(ids(days.events), (Ids{"friday", "wednesday", "overnight-into-wednesday", "all-day-friday"}));
+    EXPECT_EQ(ids(days.dayEvents(at(4, 12))), ids(s.dayEvents(at(4, 12))));
+    EXPECT_EQ(ids(days.dayEvents(at(6, 12))), ids(s.dayEvents(at(6, 12))));
+    EXPECT_EQ(days.status, s.status);
+    EXPECT_EQ(days.accountID, s.accountID);
+    EXPECT_EQ(days.timeZoneID, s.timeZoneID);
+    EXPECT_TRUE(s.ofDays({}).events.empty());
+}
+
 TEST(AgendaSnapshotWeek, SevenLocalMidnightsFromMonday)
 {
     const auto s = snapshotOf({});
