@@ -45,8 +45,9 @@ std::optional<TimelineDayEvents::BlockFrame> TimelineDayEvents::frame(const Time
 
 std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) const
 {
-    const auto placements = TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar());
-    return TimelineLayout::blocks(placements, overlap);
+    if (placements)
+        return TimelineLayout::blocks(*placements, overlap);
+    return TimelineLayout::blocks(TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar()), overlap);
 }
 
 View TimelineDayEvents::body(const Environment& environment) const
