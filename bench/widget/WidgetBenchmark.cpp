@@ -6,6 +6,7 @@
 
 #include "AgendaCache.h"
 #include "AgendaProvider.h"
+#include "BusyAgenda.h"
 #include "QtTextMeasurer.h"
 #include "ScenePainter.h"
 #include "TestSupport.h"
@@ -16,27 +17,7 @@
 
 namespace {
 
-// 300 events of one calendar over two weeks, a few of them inside the next four hours.
-AgendaSnapshot busyAgenda(Moment now)
-{
-    AgendaSnapshot s;
-    s.timeZoneID = "Europe/Berlin";
-    s.connected = true;
-    s.source = "google";
-    s.fetchedAt = now;
-    const Moment start = now - 7 * 86400.0;
-    for (int i = 0; i < 300; ++i) {
-        AgendaEvent e;
-        e.id = "event-" + std::to_string(i);
-        e.title = "Meeting number " + std::to_string(i);
-        e.start = start + i * 4032.0; // spread evenly over 14 days
-        e.end = e.start + 1800;
-        e.colorHex = "#039BE5";
-        e.url = "https://calendar.google.com/event?eid=" + e.id;
-        s.events.push_back(e);
-    }
-    return s;
-}
+using testing_support::busyAgenda;
 
 void BM_ProviderTimeline300Events(benchmark::State& state)
 {

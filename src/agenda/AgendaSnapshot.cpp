@@ -16,13 +16,17 @@ constexpr double otherRefreshLimit = 900;
 // Sorts stably by kind (timed or all-day first), then start, then id.
 void sortEvents(std::vector<AgendaEvent>& events, bool allDayFirst)
 {
-    std::stable_sort(events.begin(), events.end(), [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
+    const auto before = [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
         if (a.allDay != b.allDay)
             return allDayFirst ? a.allDay : !a.allDay;
         if (a.start != b.start)
             return a.start < b.start;
         return a.id < b.id;
-    });
+    };
+    // Producers mostly give events in order already; moving events is the costly part of
+    // a stable sort, and a sorted list needs none.
+    if (!std::is_sorted(events.begin(), events.end(), before))
+        std::stable_sort(events.begin(), events.end(), before);
 }
 
 // Percent-encodes a query value. Besides the unreserved characters it keeps only those
@@ -84,6 +88,35 @@ std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
     }
     sortEvents(kept, true);
     return kept;
+}
+
+AgendaSnapshot AgendaSnapshot::ofDay(Moment day) const
+{
+    return withEvents(dayEvents(day));
+}
+
+AgendaSnapshot AgendaSnapshot::ofDays(const std::vector<Moment>& days) const
+{
+    const Calendar cal = calendar();
+    std::vector<DateInterval> intervals;
+    intervals.reserve(days.size());
+    for (const Moment& day : days)
+        intervals.push_back(cal.dayInterval(day));
+    std::vector<AgendaEvent> kept;
+    for (const auto& e : events) {
+        const bool overlaps = std::any_of(intervals.begin(), intervals.end(), [&e](const DateInterval& day) {
+            return e.start < day.end && e.end > day.start;
+        });
+        if (overlaps)
+            kept.push_back(e);
+    }
+    return withEvents(std::move(kept));
+}
+
+AgendaSnapshot AgendaSnapshot::withEvents(std::vector<AgendaEvent> kept) const
+{
+    return {fetchedAt,     timeZoneID,  std::move(kept), status,    connected,   source,
+            coverageStart, coverageEnd, calendarID,      accountID, calendarName};
 }
 
 std::vector<Moment> AgendaSnapshot::weekDays(Moment containing) const

@@ -36,6 +36,12 @@ struct AgendaSnapshot {
     std::vector<AgendaEvent> remaining(Moment at, bool includeAllDay) const;
     // Events that overlap the day of `day`, all-day events first, then by start and id.
     std::vector<AgendaEvent> dayEvents(Moment day) const;
+    // This snapshot holding only dayEvents(day): all that a view of that one day reads,
+    // with far fewer events to copy.
+    AgendaSnapshot ofDay(Moment day) const;
+    // This snapshot holding only the events that overlap one of `days` (the start of
+    // each), in stored order: what a view of those days reads of them is unchanged.
+    AgendaSnapshot ofDays(const std::vector<Moment>& days) const;
     // The start of each day of the week of `containing`, Monday first.
     std::vector<Moment> weekDays(Moment containing) const;
     // Whether the fetched window holds the whole day of `day` (always, without a window).
@@ -44,4 +50,8 @@ struct AgendaSnapshot {
     bool needsRefresh(Moment at) const;
     // The web calendar's day view of the day of `day`.
     std::string calendarURL(Moment day) const;
+
+private:
+    // This snapshot with `kept` for its events.
+    AgendaSnapshot withEvents(std::vector<AgendaEvent> kept) const;
 };

@@ -13,15 +13,23 @@
 namespace {
 
 // Formatters are costly to build and every widget render asks for several, so each
-// thread keeps one per pattern and locale.
+// thread keeps one per pattern and locale. Formatting itself is the next cost, and a
+// widget's entries show the same few instants over and over (every entry of a timeline
+// the same events), so each formatter also remembers the texts it made.
 using FormatterKey = std::pair<std::string, std::string>;
 
-icu::SimpleDateFormat* formatter(std::string_view pattern, std::string_view localeID)
+struct Formatter {
+    std::unique_ptr<icu::SimpleDateFormat> icu;
+    // By zone offset in milliseconds and instant.
+    std::map<std::pair<int, UDate>, std::string> texts;
+};
+
+Formatter* formatter(std::string_view pattern, std::string_view localeID)
 {
-    thread_local std::map<FormatterKey, std::unique_ptr<icu::SimpleDateFormat>> cache;
+    thread_local std::map<FormatterKey, Formatter> cache;
     FormatterKey key{std::string(pattern), std::string(localeID)};
     if (auto it = cache.find(key); it != cache.end())
-        return it->second.get();
+        return &it->second;
 
     // The POSIX locale is pinned to the Gregorian calendar and Latin digits.
     const icu::Locale locale = localeID.empty() ? icu::Locale::getDefault()
@@ -33,7 +41,19 @@ icu::SimpleDateFormat* formatter(std::string_view pattern, std::string_view loca
         locale, status);
     if (U_FAILURE(status))
         return nullptr;
-    return cache.emplace(std::move(key), std::move(made)).first->second.get();
+    return &cache.emplace(std::move(key), Formatter{std::move(made), {}}).first->second;
+}
+
+std::string formatted(icu::SimpleDateFormat& formatter, int offsetMillis, UDate instant)
+{
+    // ICU's own zone data is older than the system's: format with the fixed offset that
+    // the system's rules give for this instant.
+    formatter.adoptTimeZone(new icu::SimpleTimeZone(offsetMillis, icu::UnicodeString(u"GMT")));
+    icu::UnicodeString out;
+    formatter.format(instant, out);
+    std::string text;
+    out.toUTF8String(text);
+    return text;
 }
 
 } // namespace
@@ -41,16 +61,16 @@ icu::SimpleDateFormat* formatter(std::string_view pattern, std::string_view loca
 std::string DateFormat::format(Moment m, std::string_view pattern, const Calendar& calendar,
                                std::string_view localeID)
 {
-    auto* f = formatter(pattern, localeID);
+    Formatter* const f = formatter(pattern, localeID);
     if (!f)
         return {};
-    // ICU's own zone data is older than the system's: format with the fixed offset that
-    // the system's rules give for this instant.
-    const int offsetMillis = calendar.secondsFromGMT(m) * 1000;
-    f->adoptTimeZone(new icu::SimpleTimeZone(offsetMillis, icu::UnicodeString(u"GMT")));
-    icu::UnicodeString out;
-    f->format(static_cast<UDate>(m.secondsSinceUnixEpoch() * 1000.0), out);
-    std::string text;
-    out.toUTF8String(text);
-    return text;
+    const std::pair<int, UDate> key{calendar.secondsFromGMT(m) * 1000,
+                                    static_cast<UDate>(m.secondsSinceUnixEpoch() * 1000.0)};
+    if (const auto known = f->texts.find(key); known != f->texts.end())
+        return known->second;
+    // A formatter kept for a long time forgets its texts rather than grow without end.
+    constexpr std::size_t mostTexts = 4096;
+    if (f->texts.size() >= mostTexts)
+        f->texts.clear();
+    return f->texts.emplace(key, formatted(*f->icu, key.first, key.second)).first->second;
 }

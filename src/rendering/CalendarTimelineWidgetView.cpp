@@ -69,28 +69,31 @@ std::vector<std::vector<AgendaEvent>> CalendarTimelineWidgetView::allDayLists(co
     return lists;
 }
 
-View CalendarTimelineWidgetView::content(const WidgetOptions& options, Size size) const
+View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
 {
     const std::vector<Moment> shown = days(options);
     std::vector<View> items{ZentileHeader{title(), subtitle(shown)}};
+    // The parts below read the events of the shown days only, so they are given only
+    // those: less to copy into each part, and to search for each day.
+    const AgendaSnapshot shownEvents = snapshot.ofDays(shown);
     if (snapshot.connected) {
         const auto allDay = allDayLists(shown);
         const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });
-        items.push_back(when(week, TimelineDayHeadings{snapshot, shown, date}));
-        items.push_back(when(anyAllDay, TimelineAllDayRow{snapshot, shown, allDay}));
-        items.push_back(View(TimelineGrid{snapshot, shown, visibleHours(options, snapshot, shown), date, week})
+        items.push_back(when(week, TimelineDayHeadings{shownEvents, shown, date}));
+        items.push_back(when(anyAllDay, TimelineAllDayRow{shownEvents, shown, allDay}));
+        items.push_back(View(TimelineGrid{shownEvents, shown, visibleHours(options, shownEvents, shown), date, week})
                             .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}));
     } else {
         items.push_back(AgendaEmptyView{snapshot, date});
     }
-    items.push_back(ZentileFooter{snapshot, date, sample});
-    return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items))
-        .frame(size.width, size.height);
+    items.push_back(ZentileFooter{shownEvents, date, sample});
+    return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)}, std::move(items));
 }
 
 View CalendarTimelineWidgetView::body(const Environment& environment) const
 {
-    const WidgetOptions options = widgetOptions(environment);
-    return GeometryReader([self = *this, options](Size size) { return self.content(options, size); })
-        .privacySensitive();
+    // The content does not depend on the size, only its frame does: it is built once here
+    // rather than copying the whole view, agenda and all, into the reader.
+    const View stack = content(widgetOptions(environment));
+    return GeometryReader([stack](Size size) { return stack.frame(size.width, size.height); }).privacySensitive();
 }

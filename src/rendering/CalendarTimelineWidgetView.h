@@ -38,5 +38,6 @@ struct CalendarTimelineWidgetView {
     viewkit::View body(const viewkit::Environment& environment) const;
 
 private:
-    viewkit::View content(const WidgetOptions& options, viewkit::Size size) const;
+    // Header, timeline and footer stacked, to be framed to the offered size.
+    viewkit::View content(const WidgetOptions& options) const;
 };

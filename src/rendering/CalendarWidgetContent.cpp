@@ -59,8 +59,9 @@ View CalendarWidgetContent::body() const
     // Every layout, with its counts, empty states and hour range, sees only what the
     // design lets through at the rendered instant.
     auto shown = options.filtered(snapshot, date);
-    return GeometryReader([shown = std::move(shown), self = *this](Size size) {
-        const auto chosen = layout(self.style, size.width, size.height);
-        return Group({layoutView(chosen, shown, self.date, self.sample)}).environment<WidgetOptionsKey>(self.options);
+    return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample,
+                           options = options](Size size) {
+        return Group({layoutView(layout(style, size.width, size.height), shown, date, sample)})
+            .environment<WidgetOptionsKey>(options);
     });
 }

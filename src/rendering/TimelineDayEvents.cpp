@@ -45,8 +45,9 @@ std::optional<TimelineDayEvents::BlockFrame> TimelineDayEvents::frame(const Time
 
 std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) const
 {
-    const auto placements = TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar());
-    return TimelineLayout::blocks(placements, overlap);
+    if (placements)
+        return TimelineLayout::blocks(*placements, overlap);
+    return TimelineLayout::blocks(TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar()), overlap);
 }
 
 View TimelineDayEvents::body(const Environment& environment) const
@@ -61,14 +62,15 @@ View TimelineDayEvents::body(const Environment& environment) const
                              .padding(4));
     }
     const Calendar calendar = snapshot.calendar();
-    for (const TimelineBlock& block : blocks(options.overlap)) {
+    for (TimelineBlock& block : blocks(options.overlap)) {
         const auto placed = frame(block, scale, width, height, gap);
         if (!placed)
             continue;
         const View drawn = block.events.size() == 1
-                               ? View(TimelineEventBlock{block.events.front(), date, calendar, placed->width,
-                                                         placed->height, week})
-                               : View(TimelineGroupBlock{block.events, snapshot.calendarURL(day), placed->height});
+                               ? View(TimelineEventBlock{std::move(block.events.front()), date, calendar,
+                                                         placed->width, placed->height, week})
+                               : View(TimelineGroupBlock{std::move(block.events), snapshot.calendarURL(day),
+                                                         placed->height});
         layers.push_back(drawn.frame(placed->width, placed->height).offset(placed->x, placed->y));
     }
     return ZStack(Alignment::topLeading(), std::move(layers))

@@ -7,6 +7,7 @@
 #include "Environment.h"
 #include "Moment.h"
 #include "TimelineBlock.h"
+#include "TimelinePlacement.h"
 #include "TimelineTimeScale.h"
 #include "View.h"
 
@@ -23,6 +24,9 @@ struct TimelineDayEvents {
     double width = 0;
     double height = 0; // the plot's height
     bool week = false; // a column of the week timeline
+    // The day's placements when the grid has already worked them out for its time
+    // scale; else the column places the day's events itself.
+    std::optional<std::vector<TimelinePlacement>> placements = std::nullopt;
 
     // Where a block is drawn in its column, in points from the column's top-left corner.
     struct BlockFrame {

@@ -25,15 +25,28 @@ double TimelineGrid::Geometry::columnX(std::size_t index) const
     return gutter + static_cast<double>(index) * columnWidth;
 }
 
-TimelineTimeScale TimelineGrid::scale(bool collapseFreeTime) const
+std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const
 {
     const Calendar calendar = snapshot.calendar();
+    std::vector<std::vector<TimelinePlacement>> result;
+    result.reserve(days.size());
+    for (const Moment& day : days)
+        result.push_back(TimelineLayout::placements(snapshot.dayEvents(day), day, calendar));
+    return result;
+}
+
+TimelineTimeScale TimelineGrid::scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
+                                      bool collapseFreeTime)
+{
     std::vector<TimelinePlacement> all;
-    for (const Moment& day : days) {
-        auto placements = TimelineLayout::placements(snapshot.dayEvents(day), day, calendar);
-        all.insert(all.end(), std::make_move_iterator(placements.begin()), std::make_move_iterator(placements.end()));
-    }
+    for (const auto& placements : dayPlacements)
+        all.insert(all.end(), placements.begin(), placements.end());
     return TimelineTimeScale(range, all, collapseFreeTime);
+}
+
+TimelineTimeScale TimelineGrid::scale(bool collapseFreeTime) const
+{
+    return scale(range, dayPlacements(), collapseFreeTime);
 }
 
 std::int64_t TimelineGrid::hourStep(double plotHeight, HourRange range)
@@ -98,7 +111,9 @@ View TimelineGrid::layout(Size size, const Environment& environment) const
 {
     const WidgetOptions options = widgetOptions(environment);
     const Geometry g(size.width, size.height, days.size());
-    const TimelineTimeScale timeScale = scale(options.collapseFreeTime);
+    // Each day's events are placed once, for the time scale and for the day's column.
+    std::vector<std::vector<TimelinePlacement>> placed = dayPlacements();
+    const TimelineTimeScale timeScale = scale(range, placed, options.collapseFreeTime);
     const auto y = [&](double minute) { return timeScale.position(minute) * g.plotHeight; };
     std::vector<View> layers;
 
@@ -121,7 +136,8 @@ View TimelineGrid::layout(Size size, const Environment& environment) const
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double x = g.columnX(i);
         layers.push_back(bar(Style::primary().opacity(0.055), 0.5, g.plotHeight, x, 0));
-        layers.push_back(View(TimelineDayEvents{snapshot, days[i], date, timeScale, g.columnWidth, g.plotHeight, week})
+        layers.push_back(View(TimelineDayEvents{snapshot.ofDay(days[i]), days[i], date, timeScale, g.columnWidth,
+                                                g.plotHeight, week, std::move(placed[i])})
                              .frame(g.columnWidth, g.plotHeight)
                              .offset(x, 0));
         if (const auto now = nowMinute(days[i])) {

@@ -51,5 +51,9 @@ struct TimelineGrid {
     viewkit::View body(const viewkit::Environment& environment) const;
 
 private:
+    // The placements of each shown day, in `days` order.
+    std::vector<std::vector<TimelinePlacement>> dayPlacements() const;
+    static TimelineTimeScale scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
+                                   bool collapseFreeTime);
     viewkit::View layout(viewkit::Size size, const viewkit::Environment& environment) const;
 };

@@ -205,13 +205,19 @@ std::vector<TimelineBlock> blocks(const std::vector<TimelinePlacement>& placemen
 
 HourRange hourRange(const AgendaSnapshot& snapshot, const std::vector<Moment>& days)
 {
+    // Only the minutes of the days' timed events count, which their spans give without
+    // placing the events in lanes.
     const Calendar calendar = snapshot.calendar();
     std::optional<double> earliestStart;
     double latestEnd = 0;
     for (const Moment day : days) {
-        for (const TimelinePlacement& p : placements(snapshot.dayEvents(day), day, calendar)) {
-            earliestStart = std::min(earliestStart.value_or(p.startMinute), p.startMinute);
-            latestEnd = std::max(latestEnd, p.endMinute);
+        const DateInterval interval = calendar.dayInterval(day);
+        for (std::size_t i = 0; i < snapshot.events.size(); ++i) {
+            if (!isTimedOnDay(snapshot.events[i], interval))
+                continue;
+            const DaySpan s = span(snapshot.events[i], i, interval, calendar);
+            earliestStart = std::min(earliestStart.value_or(s.startMinute), s.startMinute);
+            latestEnd = std::max(latestEnd, s.endMinute);
         }
     }
     if (!earliestStart)

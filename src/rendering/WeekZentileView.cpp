@@ -54,7 +54,7 @@ View WeekZentileView::body(const Environment& environment) const
 
                std::vector<View> cells;
                for (Moment day : days)
-                   cells.push_back(WeekAgendaDay{self.snapshot, day, self.date, g.cellHeight});
+                   cells.push_back(WeekAgendaDay{self.snapshot.ofDay(day), day, self.date, g.cellHeight});
                const std::vector<GridItem> columns(static_cast<std::size_t>(g.columns),
                                                    GridItem::flexible(10, infinity, columnSpacing));
                return VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},

@@ -7,6 +7,7 @@
 #include "Shape.h"
 
 #include <functional>
+#include <memory>
 
 namespace viewkit {
 
@@ -67,16 +68,21 @@ private:
 };
 
 // Records something about the child's bounds in the scene, before the child is drawn (so
-// containers come before what they contain); the layout is the child's.
+// containers come before what they contain); the layout is the child's. The record is
+// shared with the view rather than copied, with the texts it holds, into every element.
 class MarkElement final : public ChildElement {
 public:
     using Record = std::function<void(const Rect& bounds, SceneBuilder& out)>;
+    using SharedRecord = std::shared_ptr<const Record>;
 
-    MarkElement(std::unique_ptr<Element> child, Record record) : ChildElement(std::move(child)), record_(std::move(record)) {}
+    MarkElement(std::unique_ptr<Element> child, SharedRecord record)
+        : ChildElement(std::move(child)), record_(std::move(record))
+    {
+    }
 
     void render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out) override
     {
-        record_(bounds, out);
+        (*record_)(bounds, out);
         child().render(bounds, proposal, out);
     }
 
@@ -84,7 +90,7 @@ protected:
     Size measure(const ProposedSize& proposal) override { return child().sizeThatFits(proposal); }
 
 private:
-    Record record_;
+    SharedRecord record_;
 };
 
 View layered(const View& primary, const View& secondary, Alignment alignment, bool behind)
@@ -98,13 +104,16 @@ View layered(const View& primary, const View& secondary, Alignment alignment, bo
 View marked(const View& view, std::function<MarkElement::Record(const ResolveContext&)> makeRecord)
 {
     return modified(view, [makeRecord](std::unique_ptr<Element> child, const ResolveContext& context) {
-        return std::make_unique<MarkElement>(std::move(child), makeRecord(context));
+        return std::make_unique<MarkElement>(std::move(child), std::make_shared<const MarkElement::Record>(makeRecord(context)));
     });
 }
 
 View marked(const View& view, MarkElement::Record record)
 {
-    return marked(view, [record](const ResolveContext&) { return record; });
+    auto shared = std::make_shared<const MarkElement::Record>(std::move(record));
+    return modified(view, [shared](std::unique_ptr<Element> child, const ResolveContext&) {
+        return std::make_unique<MarkElement>(std::move(child), shared);
+    });
 }
 
 } // namespace

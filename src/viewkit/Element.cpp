@@ -1,17 +1,26 @@
 #include "Element.h"
 
+#include <algorithm>
+
 namespace viewkit {
 
 Size Element::sizeThatFits(const ProposedSize& proposal)
 {
     // An element is asked about a handful of proposals: a linear search beats hashing.
-    for (const Answer& answer : answers_) {
-        if (answer.proposal == proposal) {
-            return answer.size;
-        }
+    const auto known = [&proposal](const Answer& answer) { return answer.proposal == proposal; };
+    const auto kept = answers_.begin() + static_cast<std::ptrdiff_t>(answerCount_);
+    if (const auto found = std::find_if(answers_.begin(), kept, known); found != kept) {
+        return found->size;
+    }
+    if (const auto found = std::find_if(moreAnswers_.begin(), moreAnswers_.end(), known); found != moreAnswers_.end()) {
+        return found->size;
     }
     const Size size = measure(proposal);
-    answers_.push_back({proposal, size});
+    if (answerCount_ < keptAnswers) {
+        answers_[answerCount_++] = {proposal, size};
+    } else {
+        moreAnswers_.push_back({proposal, size});
+    }
     return size;
 }
 

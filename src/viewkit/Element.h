@@ -3,6 +3,8 @@
 #include "ProposedSize.h"
 #include "SceneBuilder.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -35,7 +37,12 @@ private:
         ProposedSize proposal;
         Size size;
     };
-    std::vector<Answer> answers_;
+    // The first answers are kept in the element itself: most elements are asked about
+    // no more than these, and a layout makes many elements. Further ones go to `moreAnswers_`.
+    static constexpr std::size_t keptAnswers = 4;
+    std::array<Answer, keptAnswers> answers_{};
+    std::size_t answerCount_ = 0;
+    std::vector<Answer> moreAnswers_;
 };
 
 using ElementList = std::vector<std::unique_ptr<Element>>;

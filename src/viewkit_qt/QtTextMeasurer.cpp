@@ -69,7 +69,7 @@ double QtTextMeasurer::width(std::string_view text, const Font& font, double tra
 
 double QtTextMeasurer::lineHeight(const Font& font) const
 {
-    return std::ceil(face(font).metrics.height());
+    return face(font).lineHeight;
 }
 
 double QtTextMeasurer::advance(std::string_view text, const Font& font) const
@@ -95,7 +95,7 @@ QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
     auto found = faces_.find(key);
     if (found == faces_.end()) {
         const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
-        found = faces_.emplace(key, Face{metrics, TabularDigits(metrics), {}}).first;
+        found = faces_.emplace(key, Face{metrics, std::ceil(metrics.height()), TabularDigits(metrics), {}}).first;
     }
     return found->second;
 }

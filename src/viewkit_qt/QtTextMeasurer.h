@@ -45,6 +45,7 @@ private:
     // their prefixes while wrapping) many times over, as do the layouts that follow it.
     struct Face {
         QFontMetricsF metrics;
+        double lineHeight; // the metrics' height rounded up; asked for by every text
         TabularDigits digits;
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
     };

@@ -7,8 +7,12 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace viewkit {
 
@@ -26,7 +30,12 @@ QRectF qtRect(const Rect& rect)
 }
 
 // Continuous corners are drawn as plain circular corners; at widget sizes the difference
-// is a fraction of a pixel.
+// is a fraction of a pixel. A radius never exceeds half the shorter side.
+double cornerRadius(const ShapeOutline& outline)
+{
+    return std::min({outline.cornerRadius, outline.frame.width / 2, outline.frame.height / 2});
+}
+
 QPainterPath qtPath(const ShapeOutline& outline)
 {
     QPainterPath path;
@@ -35,7 +44,7 @@ QPainterPath qtPath(const ShapeOutline& outline)
         path.addRect(qtRect(outline.frame));
         break;
     case ShapeOutline::Kind::roundedRectangle: {
-        const double radius = std::min({outline.cornerRadius, outline.frame.width / 2, outline.frame.height / 2});
+        const double radius = cornerRadius(outline);
         path.addRoundedRect(qtRect(outline.frame), radius, radius);
         break;
     }
@@ -72,10 +81,37 @@ void paintPath(QPainter& painter, const QPainterPath& path, const std::optional<
     }
 }
 
+// Fills a shape. Rounded rectangles and circles go to the painter as such: the raster
+// engine outlines them itself, the same pixels as from a path for less work, which
+// counts for the many small blocks of a busy agenda. (A rectangle stays a path:
+// QPainter::fillRect antialiases fractional edges differently.)
+void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill)
+{
+    if (outline.kind == ShapeOutline::Kind::rectangle) {
+        painter.fillPath(qtPath(outline), qtColor(fill));
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qtColor(fill));
+    if (outline.kind == ShapeOutline::Kind::circle) {
+        painter.drawEllipse(qtRect(outline.frame));
+    } else {
+        const double radius = cornerRadius(outline);
+        painter.drawRoundedRect(qtRect(outline.frame), radius, radius);
+    }
+}
+
 struct ItemPainter {
     QPainter& painter;
 
-    void operator()(const ShapeItem& shape) const { paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth); }
+    void operator()(const ShapeItem& shape) const
+    {
+        if (shape.fill && !(shape.stroke && shape.lineWidth > 0)) {
+            fillOutline(painter, shape.outline, *shape.fill);
+            return;
+        }
+        paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth);
+    }
     void operator()(const PathItem& path) const { paintPath(painter, qtPath(path.path), path.fill, path.stroke, path.lineWidth); }
     void operator()(const TextRun& run) const
     {
@@ -95,42 +131,108 @@ struct ItemPainter {
     void operator()(const ClipEnd&) const { painter.restore(); }
 };
 
-} // namespace
+// The rows of a scene, in points, that a painter covers.
+struct Rows {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
 
-void ScenePainter::paint(QPainter& painter, const Scene& scene)
+    bool reach(const Rect& frame, double margin) const { return frame.y - margin < bottom && frame.y + frame.height + margin > top; }
+};
+
+// Whether `item` may put ink in `rows`. Text reaches up to a line beyond its frame (tall
+// glyphs and accents overreach the line), a shape a point (edge antialiasing and half
+// its line width); paths and clips are always drawn.
+bool mayReach(const SceneItem& item, Rows rows)
+{
+    if (const auto* text = std::get_if<TextRun>(&item)) {
+        return rows.reach(text->frame, text->frame.height);
+    }
+    if (const auto* shape = std::get_if<ShapeItem>(&item)) {
+        return rows.reach(shape->outline.frame, 1 + shape->lineWidth / 2);
+    }
+    return true;
+}
+
+// Paints the items of `scene` that may reach `rows`. Qt would drop the others itself,
+// but only after shaping text and looking up each glyph, which a band of an image would
+// pay for every line of the scene.
+void paintRows(QPainter& painter, const Scene& scene, Rows rows)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     for (const SceneItem& item : scene.items) {
-        std::visit(ItemPainter{painter}, item);
+        if (mayReach(item, rows)) {
+            std::visit(ItemPainter{painter}, item);
+        }
     }
     painter.restore();
 }
+
+} // namespace
+
+void ScenePainter::paint(QPainter& painter, const Scene& scene)
+{
+    paintRows(painter, scene, Rows{});
+}
+
+namespace {
+
+// The `rows` rows of pixels of `image` from `top` down, as an image that shares them.
+QImage band(QImage& image, int top, int rows)
+{
+    QImage result(image.bits() + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), rows,
+                  image.bytesPerLine(), image.format());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
+// Fills `band` and paints the scene on it moved up by `top` pixels. A whole number of
+// pixels moves every edge's coverage along unchanged, so a band of an image gets exactly
+// the pixels that painting the whole image would give it.
+void paintBand(QImage& band, int top, const Scene& scene, const QColor& background)
+{
+    band.fill(background);
+    QPainter painter(&band);
+    const double scale = band.devicePixelRatio();
+    painter.translate(0, -top / scale);
+    paintRows(painter, scene, Rows{top / scale, (top + band.height()) / scale});
+}
+
+// Bands painted at once. Each band's painter goes through every item (Qt drops those
+// outside it cheaply), so beyond a few bands the repeated work eats the gain.
+constexpr int mostBands = 4;
+
+} // namespace
 
 QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
 {
     QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    const auto draw = [&] {
-        image.fill(background ? qtColor(*background) : QColor(Qt::transparent));
-        QPainter painter(&image);
-        paint(painter, scene);
-    };
+    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
     // Qt's raster engine hands each large translucent fill to its global thread pool in
     // pieces and waits for them, which costs far more than the fill itself; it fills
-    // serially inside a thread of that pool, so the whole image is painted there.
+    // serially inside a thread of that pool. So the image is painted in horizontal bands,
+    // each in a thread of that pool, side by side.
     QThreadPool* const pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) {
-        draw();
-    } else {
-        QSemaphore done;
-        pool->start([&] {
-            draw();
+        paintBand(image, 0, scene, fill);
+        return image;
+    }
+    const int bands = std::clamp(pool->maxThreadCount(), 1, mostBands);
+    const int bandRows = std::max((image.height() + bands - 1) / bands, 1);
+    std::vector<std::pair<int, QImage>> parts; // each band's top row and its pixels
+    for (int top = 0; top < image.height(); top += bandRows) {
+        parts.emplace_back(top, band(image, top, std::min(bandRows, image.height() - top)));
+    }
+    QSemaphore done;
+    for (auto& [top, pixels] : parts) {
+        pool->start([&, top = top] {
+            paintBand(pixels, top, scene, fill);
             done.release();
         });
-        done.acquire();
     }
+    done.acquire(static_cast<int>(parts.size()));
     return image;
 }
 

@@ -96,6 +96,66 @@ TEST(AgendaSnapshotOrders, TimedFirstAndAllDayFirstAreOppositeAndStable)
     EXPECT_EQ(day[2].title, "second copy");
 }
 
+TEST(AgendaSnapshotOfDay, KeepsEverythingButOtherDaysEvents)
+{
+    auto twin = event("same", at(4, 8), at(4, 9));
+    twin.title = "second copy";
+    auto s = snapshotOf({
+        event("tomorrow", at(5, 9), at(5, 10)),
+        event("same", at(4, 8), at(4, 9)),
+        twin,
+        event("all-day", at(4, 0), at(5, 0), true),
+        event("overnight", at(3, 22), at(4, 1)),
+    });
+    s.fetchedAt = at(4, 6);
+    s.status = "Updated";
+    s.source = "google";
+    s.coverageStart = at(1, 0);
+    s.coverageEnd = at(8, 0);
+    s.calendarID = "primary";
+    s.accountID = "someone@example.com";
+    s.calendarName = "Work";
+
+    const AgendaSnapshot day = s.ofDay(at(4, 12));
+    EXPECT_EQ(ids(day.events), (Ids{"all-day", "overnight", "same", "same"}));
+    EXPECT_EQ(day.events[3].title, "second copy");
+    // What a day's view reads of the day is the same as from the whole snapshot.
+    EXPECT_EQ(ids(day.dayEvents(at(4, 12))), ids(s.dayEvents(at(4, 12))));
+    EXPECT_EQ(day.fetchedAt, s.fetchedAt);
+    EXPECT_EQ(day.timeZoneID, s.timeZoneID);
+    EXPECT_EQ(day.status, s.status);
+    EXPECT_EQ(day.connected, s.connected);
+    EXPECT_EQ(day.source, s.source);
+    EXPECT_EQ(day.coverageStart, s.coverageStart);
+    EXPECT_EQ(day.coverageEnd, s.coverageEnd);
+    EXPECT_EQ(day.calendarID, s.calendarID);
+    EXPECT_EQ(day.accountID, s.accountID);
+    EXPECT_EQ(day.calendarName, s.calendarName);
+}
+
+TEST(AgendaSnapshotOfDays, KeepsTheEventsOfTheGivenDaysInStoredOrder)
+{
+    auto s = snapshotOf({
+        event("friday", at(6, 9), at(6, 10)),
+        event("wednesday", at(4, 9), at(4, 10)),
+        event("thursday", at(5, 9), at(5, 10)),
+        event("overnight-into-wednesday", at(3, 22), at(4, 1)),
+        event("ends-at-wednesday-midnight", at(3, 23), at(4, 0)),
+        event("all-day-friday", at(6, 0), at(7, 0), true),
+    });
+    s.status = "Updated";
+    s.accountID = "someone@example.com";
+
+    const AgendaSnapshot days = s.ofDays({at(4, 0), at(6, 0)});
+    EXPECT_EQ(ids(days.events), (Ids{"friday", "wednesday", "overnight-into-wednesday", "all-day-friday"}));
+    EXPECT_EQ(ids(days.dayEvents(at(4, 12))), ids(s.dayEvents(at(4, 12))));
+    EXPECT_EQ(ids(days.dayEvents(at(6, 12))), ids(s.dayEvents(at(6, 12))));
+    EXPECT_EQ(days.status, s.status);
+    EXPECT_EQ(days.accountID, s.accountID);
+    EXPECT_EQ(days.timeZoneID, s.timeZoneID);
+    EXPECT_TRUE(s.ofDays({}).events.empty());
+}
+
 TEST(AgendaSnapshotWeek, SevenLocalMidnightsFromMonday)
 {
     const auto s = snapshotOf({});

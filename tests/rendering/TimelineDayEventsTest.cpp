@@ -2,6 +2,7 @@
 
 #include "AgendaLinks.h"
 #include "ChromeProbe.h"
+#include "SceneJson.h"
 #include "TimelineDayEvents.h"
 #include "TimelineFixture.h"
 #include "TimelineLayout.h"
@@ -108,6 +109,18 @@ TEST(TimelineDayEvents, PlacesEventBlocksSideBySideInTheirLanes)
     const auto* clip = std::get_if<ClipBegin>(&scene.items.front());
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->outline.frame, (Rect{0, 0, 100, 300}));
+}
+
+TEST(TimelineDayEvents, DrawsTheGridsPlacementsWhenGivenThem)
+{
+    const auto snapshot = snapshotOf(fx, fx.fourEvents());
+    TimelineDayEvents given = column(snapshot, linear(8, 24));
+    given.placements = TimelineLayout::placements(snapshot.dayEvents(fx.day), fx.day, snapshot.calendar());
+    EXPECT_EQ(sceneJson(drawColumn(given)), sceneJson(drawColumn(column(snapshot, linear(8, 24)))));
+
+    // Given placements are drawn as they are: the column does not place the events again.
+    given.placements->pop_back();
+    EXPECT_EQ(drawColumn(given).links.size(), 3u);
 }
 
 TEST(TimelineDayEvents, GroupedOverlapsBecomeOneFullWidthBlockLinkedToTheDay)
