@@ -7,6 +7,7 @@
 #include "AgendaCache.h"
 #include "AgendaProvider.h"
 #include "BusyAgenda.h"
+#include "LayoutFixtures.h"
 #include "QtTextMeasurer.h"
 #include "ScenePainter.h"
 #include "TestSupport.h"
@@ -30,11 +31,14 @@ void BM_ProviderTimeline300Events(benchmark::State& state)
 }
 BENCHMARK(BM_ProviderTimeline300Events)->Unit(benchmark::kMicrosecond);
 
-// Every entry of a four-hour timeline, laid out and painted @2x, in a design of each style.
+// Every entry of a four-hour timeline, laid out and painted @2x, in a design of each style,
+// over 300 events in two weeks (second argument 0) or a busy real week of 22 events with
+// overlaps and all-day events (1).
 void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
 {
     testing_support::TempDataHome home;
-    AgendaCache::save(busyAgenda(Moment::now()));
+    const Moment now = Moment::now();
+    AgendaCache::save(state.range(1) == 0 ? busyAgenda(now) : LayoutFixtures::busyWeek(now, "Europe/Berlin"));
     const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
     const std::string id(caseName(style));
     WidgetPreferencesStore::save(WidgetPreferences{{WidgetDesign{id, id, style, {}}}, id});
@@ -50,10 +54,10 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
             benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
         }
     }
-    state.SetLabel(id);
+    state.SetLabel(id + (state.range(1) == 0 ? " 300 events" : " busy week"));
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
 }
-BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
