@@ -8,10 +8,10 @@ using namespace viewkit;
 
 AgendaEmptyView::State AgendaEmptyView::state() const
 {
-    if (!snapshot.connected)
+    if (!snapshot->connected)
         return State::connect;
-    const bool healthy = snapshot.fetchedAt && !snapshot.needsRefresh(date) && snapshot.covers(date)
-        && snapshot.status.empty();
+    const bool healthy = snapshot->fetchedAt && !snapshot->needsRefresh(date) && snapshot->covers(date)
+        && snapshot->status.empty();
     return healthy ? State::allClear : State::refresh;
 }
 

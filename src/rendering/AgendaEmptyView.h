@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Moment.h"
 #include "View.h"
 
@@ -11,7 +11,7 @@
 // all clear. It fills the space it is offered, its stack at the leading edge.
 //     AgendaEmptyView{snapshot, date}
 struct AgendaEmptyView {
-    AgendaSnapshot snapshot;
+    SharedSnapshot snapshot;
     Moment date; // the instant being rendered
 
     enum class State { connect, refresh, allClear };

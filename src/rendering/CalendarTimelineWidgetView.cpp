@@ -6,6 +6,7 @@
 #include "DateFormat.h"
 #include "GeometryReader.h"
 #include "Group.h"
+#include "SharedSnapshot.h"
 #include "Stack.h"
 #include "TimelineAllDayRow.h"
 #include "TimelineDayHeadings.h"
@@ -75,7 +76,7 @@ View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
     std::vector<View> items{ZentileHeader{title(), subtitle(shown)}};
     // The parts below read the events of the shown days only, so they are given only
     // those: less to copy into each part, and to search for each day.
-    const AgendaSnapshot shownEvents = snapshot.ofDays(shown);
+    const SharedSnapshot shownEvents = snapshot.ofDays(shown);
     if (snapshot.connected) {
         const auto allDay = allDayLists(shown);
         const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });

@@ -16,7 +16,7 @@ namespace {
 constexpr double compactWidth = 210;
 constexpr double compactHeight = 200;
 
-View layoutView(AgendaStyle layout, const AgendaSnapshot& snapshot, Moment date, bool sample)
+View layoutView(AgendaStyle layout, const SharedSnapshot& snapshot, Moment date, bool sample)
 {
     switch (layout) {
     case AgendaStyle::upNext:
@@ -58,7 +58,7 @@ View CalendarWidgetContent::body() const
 {
     // Every layout, with its counts, empty states and hour range, sees only what the
     // design lets through at the rendered instant.
-    auto shown = options.filtered(snapshot, date);
+    SharedSnapshot shown = options.filtered(snapshot, date);
     return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample,
                            options = options](Size size) {
         return Group({layoutView(layout(style, size.width, size.height), shown, date, sample)})

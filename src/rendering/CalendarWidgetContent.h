@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "DesignEnums.h"
 #include "Moment.h"
 #include "View.h"
@@ -12,7 +12,7 @@
 // compact one) and shows it with the options published through the environment.
 struct CalendarWidgetContent {
     AgendaStyle style = AgendaStyle::upNext; // the design's layout
-    AgendaSnapshot snapshot;                 // the agenda to show, before filtering
+    SharedSnapshot snapshot;                 // the agenda to show, before filtering
     Moment date;                             // the instant rendered
     bool sample = false;                     // the snapshot is the built-in sample week
     WidgetOptions options;                   // the design's rendering options

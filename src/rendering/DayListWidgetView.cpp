@@ -48,12 +48,12 @@ DayListWidgetView::Columns DayListWidgetView::columns(int count, double height, 
 
 std::vector<AgendaEvent> DayListWidgetView::events() const
 {
-    return snapshot.dayEvents(date);
+    return snapshot->dayEvents(date);
 }
 
 std::string DayListWidgetView::subtitle() const
 {
-    return DateFormat::format(date, "EEEE, MMM d", snapshot.calendar()) + " \u00B7 " + std::to_string(events().size())
+    return DateFormat::format(date, "EEEE, MMM d", snapshot->calendar()) + " \u00B7 " + std::to_string(events().size())
         + " events";
 }
 
@@ -67,7 +67,7 @@ View DayListWidgetView::body(const Environment& environment) const
 View DayListWidgetView::content(const WidgetOptions& options, Size size) const
 {
     const std::vector<AgendaEvent> all = events();
-    const View middle = !all.empty() && snapshot.connected ? list(all, options, size)
+    const View middle = !all.empty() && snapshot->connected ? list(all, options, size)
                                                            : View(AgendaEmptyView{snapshot, date});
     return VStack({.alignment = HorizontalAlignment::leading, .spacing = gap(options.spacing)},
                   {ZentileHeader{"Today\u2019s List", subtitle()}, middle, ZentileFooter{snapshot, date, sample}});
@@ -77,7 +77,7 @@ View DayListWidgetView::list(const std::vector<AgendaEvent>& all, const WidgetOp
 {
     const double height = rowHeight(options.spacing);
     const Columns layout = columns(static_cast<int>(all.size()), size.height, height);
-    const Calendar zone = snapshot.calendar();
+    const Calendar zone = snapshot->calendar();
 
     std::vector<View> columnViews;
     for (int i = 0; i < layout.count; ++i) {
@@ -95,7 +95,7 @@ View DayListWidgetView::list(const std::vector<AgendaEvent>& all, const WidgetOp
     const View grid = HStack({.alignment = VerticalAlignment::top, .spacing = columnSpacing}, std::move(columnViews));
     if (layout.overflow == 0)
         return grid;
-    const View more = Link(snapshot.calendarURL(date),
+    const View more = Link(snapshot->calendarURL(date),
                            Text(std::to_string(layout.overflow) + " more \u00B7 Open full day")
                                .font(Font::system(9))
                                .foregroundStyle(Style::secondary()));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Environment.h"
 #include "Geometry.h"
 #include "Moment.h"
@@ -14,7 +14,7 @@
 // full day when even three columns cannot hold them, and the footer below. The options
 // come from the environment (widgetOptions).
 struct DayListWidgetView {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered; its day is the day listed
     bool sample = false;     // the snapshot is the built-in sample week
 

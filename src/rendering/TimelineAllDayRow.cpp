@@ -29,7 +29,7 @@ TimelineAllDayRow::DayChips TimelineAllDayRow::chips(const std::vector<AgendaEve
 
 std::string TimelineAllDayRow::chipLink(const AgendaEvent& event, Moment day) const
 {
-    return event.url ? *event.url : snapshot.calendarURL(day);
+    return event.url ? *event.url : snapshot->calendarURL(day);
 }
 
 View TimelineAllDayRow::column(const std::vector<AgendaEvent>& dayEvents, Moment day) const

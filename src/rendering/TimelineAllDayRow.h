@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AgendaEvent.h"
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Moment.h"
 #include "View.h"
 
@@ -13,7 +13,7 @@
 // two coloured chips linking to the events, and "+n" for the rest.
 //     TimelineAllDayRow{snapshot, days, allDayLists}
 struct TimelineAllDayRow {
-    AgendaSnapshot snapshot;
+    SharedSnapshot snapshot;
     std::vector<Moment> days;                    // in display order
     std::vector<std::vector<AgendaEvent>> events; // each day's all-day events, as `days`
 

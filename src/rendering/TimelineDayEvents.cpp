@@ -47,7 +47,7 @@ std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) cons
 {
     if (placements)
         return TimelineLayout::blocks(*placements, overlap);
-    return TimelineLayout::blocks(TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar()), overlap);
+    return TimelineLayout::blocks(TimelineLayout::placements(snapshot->dayEvents(day), day, snapshot->calendar()), overlap);
 }
 
 View TimelineDayEvents::body(const Environment& environment) const
@@ -55,13 +55,13 @@ View TimelineDayEvents::body(const Environment& environment) const
     const WidgetOptions options = widgetOptions(environment);
     const double gap = inset(options.spacing);
     std::vector<View> layers;
-    if (!snapshot.covers(day)) {
+    if (!snapshot->covers(day)) {
         layers.push_back(Text("Refresh to load")
                              .font(Font::system(8))
                              .foregroundStyle(Style::secondary())
                              .padding(4));
     }
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     for (TimelineBlock& block : blocks(options.overlap)) {
         const auto placed = frame(block, scale, width, height, gap);
         if (!placed)
@@ -69,7 +69,7 @@ View TimelineDayEvents::body(const Environment& environment) const
         const View drawn = block.events.size() == 1
                                ? View(TimelineEventBlock{std::move(block.events.front()), date, calendar,
                                                          placed->width, placed->height, week})
-                               : View(TimelineGroupBlock{std::move(block.events), snapshot.calendarURL(day),
+                               : View(TimelineGroupBlock{std::move(block.events), snapshot->calendarURL(day),
                                                          placed->height});
         layers.push_back(drawn.frame(placed->width, placed->height).offset(placed->x, placed->y));
     }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "DesignEnums.h"
 #include "Environment.h"
 #include "Moment.h"
@@ -17,7 +17,7 @@
 // column, so blocks that run past the visible hours are cut at its edges.
 //     TimelineDayEvents{snapshot, day, date, scale, columnWidth, plotHeight, week}
 struct TimelineDayEvents {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment day;              // start of the column's day in the snapshot calendar
     Moment date;             // the instant rendered
     TimelineTimeScale scale; // shared by all columns of the timeline

@@ -10,7 +10,7 @@ using namespace viewkit;
 
 View TimelineDayHeadings::body() const
 {
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     // Clear space over the hour gutter.
     std::vector<View> cells{Spacer(0).frame(FixedFrame{.width = 25})};
     for (const Moment& day : days) {

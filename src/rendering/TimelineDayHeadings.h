@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Moment.h"
 #include "View.h"
 
@@ -10,7 +10,7 @@
 // weekday letter over its day number, today's number circled.
 //     TimelineDayHeadings{snapshot, days, date}
 struct TimelineDayHeadings {
-    AgendaSnapshot snapshot;
+    SharedSnapshot snapshot;
     std::vector<Moment> days; // in display order
     Moment date;              // the instant rendered: decides today
 

@@ -61,7 +61,7 @@ int UpNextWidgetView::rowBudget(const WidgetOptions& options, Size size)
 
 std::vector<AgendaEvent> UpNextWidgetView::events() const
 {
-    return snapshot.remaining(date, true);
+    return snapshot->remaining(date, true);
 }
 
 View UpNextWidgetView::body(const Environment& environment) const
@@ -74,11 +74,11 @@ View UpNextWidgetView::body(const Environment& environment) const
 View UpNextWidgetView::content(const WidgetOptions& options, Size size) const
 {
     const std::vector<AgendaEvent> all = events();
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     const std::string subtitle = DateFormat::format(date, "EEE, MMM d", calendar);
 
     View middle;
-    if (!all.empty() && snapshot.connected) {
+    if (!all.empty() && snapshot->connected) {
         const auto shown = std::min<std::size_t>(static_cast<std::size_t>(rowBudget(options, size)), all.size());
         std::vector<View> rows;
         for (std::size_t i = 0; i < shown; ++i)
@@ -103,7 +103,7 @@ View UpNextWidgetView::row(const AgendaEvent& event, const WidgetOptions& option
     // and the NOW mark while the event runs; absent when it would hold nothing.
     View time;
     if (event.allDay || options.showTimes) {
-        time = Text(event.allDay ? "ALL DAY" : DateFormat::format(event.start, "HH:mm", snapshot.calendar()))
+        time = Text(event.allDay ? "ALL DAY" : DateFormat::format(event.start, "HH:mm", snapshot->calendar()))
                    .font(Font::system(narrow ? 17 : 12, Font::Weight::bold, Font::Design::rounded).monospacedDigit());
     }
     const View nowMark = when(now, Text("NOW").font(Font::system(8, Font::Weight::bold)).foregroundStyle(color));
@@ -117,5 +117,5 @@ View UpNextWidgetView::row(const AgendaEvent& event, const WidgetOptions& option
                               {RoundedRectangle(2).fill(color).frame({.width = 4}),
                                VStack({.alignment = HorizontalAlignment::leading, .spacing = 4}, {timeLine, title})})
                            .fixedSize(false, true);
-    return Link(event.url.value_or(snapshot.calendarURL(date)), label);
+    return Link(event.url.value_or(snapshot->calendarURL(date)), label);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Environment.h"
 #include "Geometry.h"
 #include "Moment.h"
@@ -15,7 +15,7 @@
 // the height affords, at most six, without any word about the ones left out.
 // The options come from the environment (widgetOptions).
 struct UpNextWidgetView {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered
     bool sample = false;     // the snapshot is the built-in sample week
 

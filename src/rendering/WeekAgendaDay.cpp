@@ -92,10 +92,10 @@ std::string WeekAgendaDay::emptyText(const AgendaSnapshot& snapshot, Moment day)
 View WeekAgendaDay::body(const Environment& environment) const
 {
     const WidgetOptions options = widgetOptions(environment);
-    const Calendar calendar = snapshot.calendar();
-    const std::vector<AgendaEvent> events = snapshot.dayEvents(day);
+    const Calendar calendar = snapshot->calendar();
+    const std::vector<AgendaEvent> events = snapshot->dayEvents(day);
     const std::size_t shown = std::min(visibleLines(height, options.spacing), events.size());
-    const std::string dayURL = snapshot.calendarURL(day);
+    const std::string dayURL = snapshot->calendarURL(day);
 
     const View heading =
         HStack({.alignment = VerticalAlignment::center, .spacing = 4},

@@ -6,6 +6,7 @@
 
 #include "AgendaEvent.h"
 #include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "DesignEnums.h"
 #include "Environment.h"
 #include "Moment.h"
@@ -18,7 +19,7 @@
 // short text when the day has no events. The options come from the environment (times,
 // spacing, title lines).
 struct WeekAgendaDay {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment day;              // the start of the cell's day
     Moment date;             // the instant rendered
     double height = 0;       // the cell's height, points

@@ -89,12 +89,12 @@ View WeekOverviewWidgetView::body(const Environment& environment) const
 {
     const WidgetOptions options = widgetOptions(environment);
     return GeometryReader([self = *this, options](Size size) {
-               const Calendar calendar = self.snapshot.calendar();
+               const Calendar calendar = self.snapshot->calendar();
                const std::vector<Moment> days = options.days(self.snapshot, self.date);
                const Metrics m = metrics(size.width, gap(options.spacing));
 
                View content;
-               if (self.snapshot.connected) {
+               if (self.snapshot->connected) {
                    std::vector<View> columns;
                    for (Moment day : days)
                        columns.push_back(dayColumn(self.snapshot, calendar, day, self.date, m));

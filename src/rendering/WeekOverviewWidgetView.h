@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Calendar.h"
 #include "Environment.h"
 #include "Moment.h"
@@ -14,7 +15,7 @@
 // day's event count, and the footer below. A column opens its day in the web calendar.
 // The design's options come from the environment (spacing; the shown days).
 struct WeekOverviewWidgetView {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered; its week is shown
     bool sample = false;     // the snapshot is the built-in sample week
 

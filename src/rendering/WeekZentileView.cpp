@@ -54,12 +54,12 @@ View WeekZentileView::body(const Environment& environment) const
 
                std::vector<View> cells;
                for (Moment day : days)
-                   cells.push_back(WeekAgendaDay{self.snapshot.ofDay(day), day, self.date, g.cellHeight});
+                   cells.push_back(WeekAgendaDay{self.snapshot->ofDay(day), day, self.date, g.cellHeight});
                const std::vector<GridItem> columns(static_cast<std::size_t>(g.columns),
                                                    GridItem::flexible(10, infinity, columnSpacing));
                return VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},
                              {
-                                 ZentileHeader{"Week Agenda", rangeText(days, self.snapshot.calendar())},
+                                 ZentileHeader{"Week Agenda", rangeText(days, self.snapshot->calendar())},
                                  LazyVGrid({.columns = columns,
                                             .alignment = HorizontalAlignment::leading,
                                             .spacing = rowSpacing},

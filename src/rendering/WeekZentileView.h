@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Calendar.h"
 #include "Environment.h"
 #include "Moment.h"
@@ -14,7 +14,7 @@
 // fits of its day's events, and the footer below. It has no empty view of its own: without
 // data every cell says so. The design's options come from the environment.
 struct WeekZentileView {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered; its week is shown
     bool sample = false;     // the snapshot is the built-in sample week
 

@@ -13,16 +13,16 @@ std::string ZentileFooter::label() const
 {
     if (sample)
         return "Sample events";
-    if (!snapshot.fetchedAt)
+    if (!snapshot->fetchedAt)
         return "Google Calendar";
-    return "Updated " + DateFormat::format(*snapshot.fetchedAt, "MMM d HH:mm", snapshot.calendar());
+    return "Updated " + DateFormat::format(*snapshot->fetchedAt, "MMM d HH:mm", snapshot->calendar());
 }
 
 bool ZentileFooter::showsAttentionMark() const
 {
     if (sample)
         return false;
-    return !snapshot.fetchedAt || snapshot.needsRefresh(date) || !snapshot.status.empty();
+    return !snapshot->fetchedAt || snapshot->needsRefresh(date) || !snapshot->status.empty();
 }
 
 View ZentileFooter::body() const

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "Moment.h"
 #include "View.h"
 
@@ -11,7 +11,7 @@
 // mark "exclamationmark.circle" at the trailing end.
 //     ZentileFooter{snapshot, date, sample}
 struct ZentileFooter {
-    AgendaSnapshot snapshot;
+    SharedSnapshot snapshot;
     Moment date;         // the instant being rendered
     bool sample = false; // the snapshot is the sample week
 

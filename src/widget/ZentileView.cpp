@@ -11,7 +11,7 @@ using viewkit::WidgetRenderingMode;
 View ZentileView::body(const Environment& environment) const
 {
     const AgendaAppearance appearance = entry.design.options.appearance;
-    const View content = CalendarWidgetContent{entry.design.style, *entry.snapshot, entry.date, entry.sample,
+    const View content = CalendarWidgetContent{entry.design.style, entry.snapshot, entry.date, entry.sample,
                                                entry.design.options};
     return content
         .environment(&Environment::colorScheme,
