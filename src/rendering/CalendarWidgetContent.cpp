@@ -57,8 +57,10 @@ AgendaStyle CalendarWidgetContent::layout(AgendaStyle style, double width, doubl
 View CalendarWidgetContent::body() const
 {
     // Every layout, with its counts, empty states and hour range, sees only what the
-    // design lets through at the rendered instant.
-    SharedSnapshot shown = options.filtered(snapshot, date);
+    // design lets through at the rendered instant. No layout reads events beyond the week
+    // of that instant (a day layout reads its day's), so the others are left out first.
+    const AgendaSnapshot& agenda = *snapshot;
+    SharedSnapshot shown = options.filtered(agenda.ofDays(agenda.weekDays(date)), date);
     return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample,
                            options = options](Size size) {
         return Group({layoutView(layout(style, size.width, size.height), shown, date, sample)})
