@@ -1,6 +1,7 @@
 #include "DateFormat.h"
 
 #include <map>
+#include <string_view>
 #include <memory>
 #include <utility>
 
@@ -16,7 +17,20 @@ namespace {
 // thread keeps one per pattern and locale. Formatting itself is the next cost, and a
 // widget's entries show the same few instants over and over (every entry of a timeline
 // the same events), so each formatter also remembers the texts it made.
-using FormatterKey = std::pair<std::string, std::string>;
+using FormatterKey = std::pair<std::string, std::string>;          // pattern, locale
+using FormatterKeyView = std::pair<std::string_view, std::string_view>;
+
+// Orders keys and views of keys alike, so that finding a formatter copies no text.
+struct FormatterKeyLess {
+    using is_transparent = void;
+    static FormatterKeyView view(const FormatterKey& key) { return {key.first, key.second}; }
+    static FormatterKeyView view(const FormatterKeyView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return view(a) < view(b);
+    }
+};
 
 struct Formatter {
     std::unique_ptr<icu::SimpleDateFormat> icu;
@@ -26,9 +40,8 @@ struct Formatter {
 
 Formatter* formatter(std::string_view pattern, std::string_view localeID)
 {
-    thread_local std::map<FormatterKey, Formatter> cache;
-    FormatterKey key{std::string(pattern), std::string(localeID)};
-    if (auto it = cache.find(key); it != cache.end())
+    thread_local std::map<FormatterKey, Formatter, FormatterKeyLess> cache;
+    if (auto it = cache.find(FormatterKeyView{pattern, localeID}); it != cache.end())
         return &it->second;
 
     // The POSIX locale is pinned to the Gregorian calendar and Latin digits.
@@ -41,7 +54,7 @@ Formatter* formatter(std::string_view pattern, std::string_view localeID)
         locale, status);
     if (U_FAILURE(status))
         return nullptr;
-    return &cache.emplace(std::move(key), Formatter{std::move(made), {}}).first->second;
+    return &cache.emplace(FormatterKey{pattern, localeID}, Formatter{std::move(made), {}}).first->second;
 }
 
 std::string formatted(icu::SimpleDateFormat& formatter, int offsetMillis, UDate instant)

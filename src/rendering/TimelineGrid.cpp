@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "GeometryReader.h"
 #include "Shape.h"
@@ -107,7 +108,7 @@ View gutterText(const std::string& text, const Font& font, double y)
 
 } // namespace
 
-View TimelineGrid::layout(Size size, const Environment& environment) const
+View TimelineGrid::layout(Size size, const Environment& environment, const SharedSnapshot& shared) const
 {
     const WidgetOptions options = widgetOptions(environment);
     const Geometry g(size.width, size.height, days.size());
@@ -136,7 +137,7 @@ View TimelineGrid::layout(Size size, const Environment& environment) const
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double x = g.columnX(i);
         layers.push_back(bar(Style::primary().opacity(0.055), 0.5, g.plotHeight, x, 0));
-        layers.push_back(View(TimelineDayEvents{snapshot.ofDay(days[i]), days[i], date, timeScale, g.columnWidth,
+        layers.push_back(View(TimelineDayEvents{shared, days[i], date, timeScale, g.columnWidth,
                                                 g.plotHeight, week, std::move(placed[i])})
                              .frame(g.columnWidth, g.plotHeight)
                              .offset(x, 0));
@@ -151,7 +152,10 @@ View TimelineGrid::layout(Size size, const Environment& environment) const
 
 View TimelineGrid::body(const Environment& environment) const
 {
-    return GeometryReader([self = *this, environment](Size size) { return self.layout(size, environment); })
+    // The reader holds one copy of the grid, agenda and all, which its columns share.
+    const auto self = std::make_shared<const TimelineGrid>(*this);
+    const SharedSnapshot shared(std::shared_ptr<const AgendaSnapshot>(self, &self->snapshot));
+    return GeometryReader([self, shared, environment](Size size) { return self->layout(size, environment, shared); })
         .accessibilityElement(AccessibilityChildren::contain)
         .accessibilityLabel(week ? "Full week calendar timeline" : "Full day calendar timeline");
 }

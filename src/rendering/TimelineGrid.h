@@ -9,6 +9,7 @@
 #include "Environment.h"
 #include "HourRange.h"
 #include "Moment.h"
+#include "SharedSnapshot.h"
 #include "TimelineTimeScale.h"
 #include "View.h"
 
@@ -55,5 +56,8 @@ private:
     std::vector<std::vector<TimelinePlacement>> dayPlacements() const;
     static TimelineTimeScale scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
                                    bool collapseFreeTime);
-    viewkit::View layout(viewkit::Size size, const viewkit::Environment& environment) const;
+    // The grid laid out in `size`. Its day columns read `shared`, this grid's own
+    // snapshot held so that they share it rather than each copying their day of it.
+    viewkit::View layout(viewkit::Size size, const viewkit::Environment& environment,
+                         const SharedSnapshot& shared) const;
 };
