@@ -12,11 +12,10 @@ std::vector<Moment> WidgetOptions::days(const AgendaSnapshot& snapshot, Moment c
     return days;
 }
 
-AgendaSnapshot WidgetOptions::filtered(const AgendaSnapshot& snapshot, Moment now) const
+AgendaSnapshot WidgetOptions::filtered(AgendaSnapshot snapshot, Moment now) const
 {
-    AgendaSnapshot out = snapshot;
-    out.events.clear();
-    std::copy_if(snapshot.events.begin(), snapshot.events.end(), std::back_inserter(out.events),
-                 [&](const AgendaEvent& e) { return (showAllDay || !e.allDay) && (showCompleted || e.end > now); });
-    return out;
+    std::erase_if(snapshot.events, [&](const AgendaEvent& e) {
+        return !((showAllDay || !e.allDay) && (showCompleted || e.end > now));
+    });
+    return snapshot;
 }

@@ -25,8 +25,9 @@ struct WidgetOptions {
     // when weekends are hidden.
     std::vector<Moment> days(const AgendaSnapshot& snapshot, Moment containing) const;
 
-    // The snapshot with only the events these options let through at `now`.
-    AgendaSnapshot filtered(const AgendaSnapshot& snapshot, Moment now) const;
+    // The snapshot with only the events these options let through at `now`, in their
+    // order. Given a snapshot to spare, it drops the others from that one.
+    AgendaSnapshot filtered(AgendaSnapshot snapshot, Moment now) const;
 
     bool operator==(const WidgetOptions&) const = default;
 };
