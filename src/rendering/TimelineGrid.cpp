@@ -39,6 +39,9 @@ std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const
 TimelineTimeScale TimelineGrid::scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
                                       bool collapseFreeTime)
 {
+    // Only collapsing free time reads where events lie.
+    if (!collapseFreeTime)
+        return TimelineTimeScale(range, {}, false);
     std::vector<TimelinePlacement> all;
     for (const auto& placements : dayPlacements)
         all.insert(all.end(), placements.begin(), placements.end());
