@@ -1,8 +1,10 @@
 #include "DateFormat.h"
 
+#include <functional>
 #include <map>
-#include <string_view>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <unicode/calendar.h>
@@ -34,8 +36,9 @@ struct FormatterKeyLess {
 
 struct Formatter {
     std::unique_ptr<icu::SimpleDateFormat> icu;
-    // By zone offset in milliseconds and instant.
-    std::map<std::pair<int, UDate>, std::string> texts;
+    // By zone name, then instant. A zone's name fixes its offset at every instant, so
+    // the offset is only worked out for a text not made before.
+    std::map<std::string, std::map<UDate, std::string>, std::less<>> texts;
 };
 
 Formatter* formatter(std::string_view pattern, std::string_view localeID)
@@ -77,13 +80,16 @@ std::string DateFormat::format(Moment m, std::string_view pattern, const Calenda
     Formatter* const f = formatter(pattern, localeID);
     if (!f)
         return {};
-    const std::pair<int, UDate> key{calendar.secondsFromGMT(m) * 1000,
-                                    static_cast<UDate>(m.secondsSinceUnixEpoch() * 1000.0)};
-    if (const auto known = f->texts.find(key); known != f->texts.end())
+    auto zone = f->texts.find(calendar.timeZoneID());
+    if (zone == f->texts.end())
+        zone = f->texts.try_emplace(calendar.timeZoneID()).first;
+    std::map<UDate, std::string>& texts = zone->second;
+    const auto instant = static_cast<UDate>(m.secondsSinceUnixEpoch() * 1000.0);
+    if (const auto known = texts.find(instant); known != texts.end())
         return known->second;
     // A formatter kept for a long time forgets its texts rather than grow without end.
     constexpr std::size_t mostTexts = 4096;
-    if (f->texts.size() >= mostTexts)
-        f->texts.clear();
-    return f->texts.emplace(key, formatted(*f->icu, key.first, key.second)).first->second;
+    if (texts.size() >= mostTexts)
+        texts.clear();
+    return texts.emplace(instant, formatted(*f->icu, calendar.secondsFromGMT(m) * 1000, instant)).first->second;
 }
