@@ -180,7 +180,7 @@ double minute(Moment date, Moment day, const Calendar& calendar)
     return minuteIn(date, calendar.dayInterval(day), calendar);
 }
 
-std::vector<TimelinePlacement> placements(std::vector<AgendaEvent> events, Moment day,
+std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events, Moment day,
                                           const Calendar& calendar)
 {
     const DateInterval interval = calendar.dayInterval(day);
@@ -193,7 +193,7 @@ std::vector<TimelinePlacement> placements(std::vector<AgendaEvent> events, Momen
     std::vector<TimelinePlacement> result;
     result.reserve(spans.size());
     for (const DaySpan& s : spans)
-        result.emplace_back(std::move(events[s.index]), s.startMinute, s.endMinute);
+        result.emplace_back(events[s.index], s.startMinute, s.endMinute);
     assignLanes(result);
     return result;
 }

@@ -25,9 +25,8 @@ double minute(Moment date, Moment day, const Calendar& calendar);
 
 // The timed events of `events` that overlap the day of `day`, each at least one minute
 // long, sorted by start (longer first on equal starts, then input order) and given
-// side-by-side lanes inside each cluster of overlapping events. The placements take the
-// events over, so a list given to spare is not copied again.
-std::vector<TimelinePlacement> placements(std::vector<AgendaEvent> events, Moment day,
+// side-by-side lanes inside each cluster of overlapping events.
+std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events, Moment day,
                                           const Calendar& calendar);
 
 // The blocks a day column draws for `placements` (as `placements` returns them): one per
