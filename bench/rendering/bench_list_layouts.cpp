@@ -58,14 +58,3 @@ BENCHMARK_CAPTURE(entry, dayList704x344, AgendaStyle::dayList, Size{704, 344})->
 BENCHMARK_CAPTURE(entry, dayList344x704, AgendaStyle::dayList, Size{344, 704})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

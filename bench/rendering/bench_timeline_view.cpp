@@ -50,13 +50,3 @@ void timelineLayoutOnly(benchmark::State& state, AgendaStyle style, Size size)
 BENCHMARK_CAPTURE(timelineLayoutOnly, week_704x344, AgendaStyle::weekTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

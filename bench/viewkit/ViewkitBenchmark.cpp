@@ -48,12 +48,3 @@ void layoutAndPaintSampleWeekAt2x(benchmark::State& state)
 BENCHMARK(layoutAndPaintSampleWeekAt2x)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
