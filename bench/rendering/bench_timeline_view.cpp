@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* zone = "Europe/Berlin";
 
-void timelineEntry(benchmark::State& state, AgendaStyle style, Size size)
+// One entry of a timeline design for the busy week: laid out, and painted @2x unless
+// only the layout is measured.
+void timelineRender(benchmark::State& state, AgendaStyle style, Size size, bool paint)
 {
     const Calendar calendar = Calendar::inZone(zone);
     const Moment date = calendar.date(2026, 3, 4, 10, 30);
@@ -25,9 +27,16 @@ void timelineEntry(benchmark::State& state, AgendaStyle style, Size size)
     const QtTextMeasurer measurer;
     for (auto _ : state) {
         const View view = CalendarWidgetContent{style, snapshot, date, false, WidgetOptions{}};
-        const QImage image = ScenePainter::image(render(view, size, measurer), 2, Color::white());
-        benchmark::DoNotOptimize(image.constBits());
+        Scene scene = render(view, size, measurer);
+        if (paint)
+            benchmark::DoNotOptimize(ScenePainter::image(scene, 2, Color::white()).constBits());
+        benchmark::DoNotOptimize(scene);
     }
+}
+
+void timelineEntry(benchmark::State& state, AgendaStyle style, Size size)
+{
+    timelineRender(state, style, size, true);
 }
 
 BENCHMARK_CAPTURE(timelineEntry, day_704x344, AgendaStyle::dayTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
@@ -37,15 +46,7 @@ BENCHMARK_CAPTURE(timelineEntry, week_344x704, AgendaStyle::weekTimeline, Size{3
 
 void timelineLayoutOnly(benchmark::State& state, AgendaStyle style, Size size)
 {
-    const Calendar calendar = Calendar::inZone(zone);
-    const Moment date = calendar.date(2026, 3, 4, 10, 30);
-    const AgendaSnapshot snapshot = LayoutFixtures::busyWeek(date, zone);
-    const QtTextMeasurer measurer;
-    for (auto _ : state) {
-        const View view = CalendarWidgetContent{style, snapshot, date, false, WidgetOptions{}};
-        Scene scene = render(view, size, measurer);
-        benchmark::DoNotOptimize(scene);
-    }
+    timelineRender(state, style, size, false);
 }
 BENCHMARK_CAPTURE(timelineLayoutOnly, week_704x344, AgendaStyle::weekTimeline, Size{704, 344})->Unit(benchmark::kMillisecond);
 
