@@ -40,27 +40,6 @@ bool isSchemeCharacter(char c, bool first)
     return std::isalpha(u) || (!first && (std::isdigit(u) || c == '+' || c == '-' || c == '.'));
 }
 
-bool formsURL(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F)
-            return false;
-    }
-    const auto colon = text.find(':');
-    const auto delimiter = text.find_first_of("/?#");
-    if (colon == std::string_view::npos || (delimiter != std::string_view::npos && delimiter < colon))
-        return true; // a relative reference
-    if (colon == 0)
-        return false;
-    for (std::size_t i = 0; i < colon; ++i)
-        if (!isSchemeCharacter(text[i], i == 0))
-            return false;
-    return true;
-}
-
 } // namespace
 
 Json::Document::Document(std::string_view bytes)
@@ -156,6 +135,27 @@ std::string Json::url(Element value, std::string_view what)
     if (!formsURL(text))
         throw DecodingError("The text for “" + std::string(what) + "” is not a URL.");
     return text;
+}
+
+bool Json::formsURL(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F)
+            return false;
+    }
+    const auto colon = text.find(':');
+    const auto delimiter = text.find_first_of("/?#");
+    if (colon == std::string_view::npos || (delimiter != std::string_view::npos && delimiter < colon))
+        return true; // a relative reference
+    if (colon == 0)
+        return false;
+    for (std::size_t i = 0; i < colon; ++i)
+        if (!isSchemeCharacter(text[i], i == 0))
+            return false;
+    return true;
 }
 
 std::string Json::requiredString(Object object, std::string_view key) { return string(required(object, key), key); }

@@ -62,6 +62,9 @@ Moment moment(Element value, std::string_view what);
 // A text that forms a URL reference: not empty, no white space or control characters,
 // and a well-formed scheme when it has one.
 std::string url(Element value, std::string_view what);
+// Whether `text` forms a URL reference as `url` requires it; producers of saved links
+// check with it so that what they save reads back.
+bool formsURL(std::string_view text);
 
 std::string requiredString(Object object, std::string_view key);
 bool requiredBool(Object object, std::string_view key);
