@@ -1,0 +1,137 @@
+#include "GoogleConnection.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "AgendaError.h"
+#include "GoogleCodec.h"
+#include "GoogleHttp.h"
+#include "GoogleScope.h"
+#include "Json.h"
+#include "PercentEncoding.h"
+
+namespace {
+
+// Token answers are a few hundred bytes.
+constexpr qint64 maximumTokenAnswer = 64 * 1024;
+
+const char* const signInFirst = "Sign in to Google Calendar to see your events.";
+const char* const signInFailed = "Google could not complete sign-in. Check the app setup and your account’s access policy.";
+
+// Deletes on a later turn of the event loop: the object may be the one whose signal is
+// being handled right now.
+template <typename T>
+void dropLater(std::unique_ptr<T>& object)
+{
+    if (object)
+        object.release()->deleteLater();
+}
+
+std::optional<std::string> oauthError(const QByteArray& body)
+{
+    try {
+        return GoogleCodec::decodeOAuthError(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+    } catch (const Json::DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+GoogleConnection::GoogleConnection(GoogleEndpoints endpoints, CredentialStore credentials, BuiltInClient builtInClient)
+    : endpoints_(std::move(endpoints))
+    , credentials_(std::move(credentials))
+    , builtInClient_(std::move(builtInClient))
+{
+    network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+GoogleConnection::~GoogleConnection() = default;
+
+std::optional<GoogleClient> GoogleConnection::client() const
+{
+    if (auto stored = credentials_.read<GoogleClient>(CredentialStore::clientAccount))
+        return stored;
+    return builtInClient_ ? builtInClient_() : std::nullopt;
+}
+
+QCoro::Task<std::string> GoogleConnection::token()
+{
+    if (accessToken && expires > Moment::now())
+        co_return *accessToken;
+    const auto found = client();
+    const auto refreshToken = found ? credentials_.read<std::string>(CredentialStore::refreshAccount) : std::nullopt;
+    if (!found || !refreshToken)
+        throw AgendaError::message(signInFirst);
+
+    Form form{{"client_id", found->client_id}, {"refresh_token", *refreshToken}, {"grant_type", "refresh_token"}};
+    if (found->client_secret)
+        form["client_secret"] = *found->client_secret;
+    const auto generation = generation_;
+    const Token answer = co_await exchange(std::move(form));
+    if (generation != generation_)
+        throw AgendaError::message(signInFirst);
+
+    if (answer.refresh_token)
+        credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
+    if (answer.scope)
+        credentials_.save(*answer.scope, CredentialStore::scopesAccount);
+    accessToken = answer.access_token;
+    expires = Moment::now() + answer.secondsOfUse();
+    co_return answer.access_token;
+}
+
+QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(Form form)
+{
+    QNetworkRequest request(QUrl(QString::fromStdString(endpoints_.token)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const auto generation = generation_;
+    const auto answer = co_await GoogleHttp::send(network_, request, QByteArray::fromStdString(PercentEncoding::query(form)),
+                                                  maximumTokenAnswer);
+    if (answer.status == 200)
+        co_return GoogleCodec::decodeToken(std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
+
+    if (oauthError(answer.body) != "invalid_grant")
+        throw AgendaError::message(signInFailed);
+    if (form.at("grant_type") != "refresh_token")
+        throw AgendaError::message("That Google sign-in expired. Try signing in again.");
+    // Google no longer honours the stored refresh token. Unless the sign-in was dropped or
+    // replaced meanwhile, it is useless now and goes.
+    if (generation != generation_)
+        throw AgendaError::message(signInFirst);
+    credentials_.remove(CredentialStore::refreshAccount);
+    throw AgendaError::message("Your Google connection expired or was revoked. Sign in again.");
+}
+
+void GoogleConnection::finish(PendingSignIn::Result result)
+{
+    const auto pending = std::move(authResult);
+    authResult.reset();
+    if (authTimeout)
+        authTimeout->stop();
+    dropLater(authTimeout);
+    if (listener)
+        listener->close();
+    dropLater(listener);
+    // The accepted connections end by themselves once they have answered.
+    activeConnections.clear();
+    if (pending)
+        pending->resume(std::move(result));
+}
+
+void GoogleConnection::disconnect()
+{
+    finish(AgendaError::message("Google sign-in was cancelled."));
+    ++generation_;
+    credentials_.remove(CredentialStore::refreshAccount);
+    credentials_.remove(CredentialStore::scopesAccount);
+    accessToken.reset();
+    expires = distantPast;
+}
+
+bool GoogleConnection::hasCalendarMetadataAccess() const
+{
+    const auto scopes = credentials_.read<std::string>(CredentialStore::scopesAccount);
+    return GoogleScope::includesCalendarReadOnly(scopes.value_or(""));
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include <QCoroTask>
+
+#include "CredentialStore.h"
+#include "GoogleClient.h"
+#include "GoogleEndpoints.h"
+#include "GoogleToken.h"
+#include "Moment.h"
+#include "PendingSignIn.h"
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+// The one holder of the process's Google sign-in: the access token with its expiry (in
+// memory only), the state of a pending browser sign-in, and the way to the token endpoint.
+// The lasting parts (client, refresh token, scopes) live in its credential store. Created
+// once by the application and used on the main thread only.
+class GoogleConnection {
+public:
+    using Token = GoogleToken;
+    using Form = std::map<std::string, std::string>;
+    // Finds the client built into the application, if one ships.
+    using BuiltInClient = std::function<std::optional<GoogleClient>()>;
+
+    static constexpr Moment distantPast = Moment::sinceReference(-Moment::maximumMagnitude);
+
+    explicit GoogleConnection(GoogleEndpoints endpoints = {}, CredentialStore credentials = CredentialStore(),
+                              BuiltInClient builtInClient = &GoogleClient::builtIn);
+    ~GoogleConnection();
+    GoogleConnection(const GoogleConnection&) = delete;
+    GoogleConnection& operator=(const GoogleConnection&) = delete;
+
+    // The cached access token, used while `expires` lies in the future. A caller whose
+    // request Google refused with this token discards it (token absent, expires in the
+    // distant past); the next token() then obtains a new one.
+    std::optional<std::string> accessToken;
+    Moment expires = distantPast;
+
+    // A valid access token: the cached one, or a new one from the token endpoint with the
+    // stored refresh token. Fails with AgendaError "Sign in to Google Calendar to see your
+    // events." when there is no client or no refresh token, and otherwise with the errors of
+    // the token request or of saving what Google sent.
+    QCoro::Task<std::string> token();
+
+    // Ends a pending sign-in with "Google sign-in was cancelled.", removes the refresh token
+    // and then the scopes (the client stays, for signing in again) and forgets the access
+    // token. A removal that fails throws its AgendaError and leaves the rest as it is.
+    void disconnect();
+
+    // Whether the stored scopes include read-only access to calendars; read from the
+    // credential store each time.
+    bool hasCalendarMetadataAccess() const;
+
+    // The client to sign in with: the stored one, else the one built into the application.
+    std::optional<GoogleClient> client() const;
+
+    const GoogleEndpoints& endpoints() const { return endpoints_; }
+    const CredentialStore& credentials() const { return credentials_; }
+    QNetworkAccessManager& network() { return network_; }
+
+private:
+    // One request to the token endpoint: the code grant of a sign-in or a refresh.
+    QCoro::Task<Token> exchange(Form form);
+    // Ends a pending sign-in, if there is one, with `result`, and always tears down what
+    // it waited with: the timer, the listener, the accepted connections.
+    void finish(PendingSignIn::Result result);
+
+    GoogleEndpoints endpoints_;
+    CredentialStore credentials_;
+    BuiltInClient builtInClient_;
+    QNetworkAccessManager network_;
+    // Bumped whenever the stored sign-in is dropped, so that the answer of a token request
+    // sent before is not stored: it would bring back what the user just removed.
+    std::uint64_t generation_ = 0;
+
+    // A pending browser sign-in: the loopback listener for Google's redirect, the waiting
+    // sign-in, its time limit and the connections the listener accepted. A sign-in is
+    // pending exactly while `authResult` is present.
+    std::unique_ptr<QTcpServer> listener;
+    std::shared_ptr<PendingSignIn> authResult;
+    std::unique_ptr<QTimer> authTimeout;
+    std::vector<QPointer<QTcpSocket>> activeConnections;
+};
