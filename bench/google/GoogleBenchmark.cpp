@@ -30,11 +30,10 @@ void DecodeAndMapEventsPage(benchmark::State& state)
     const auto palette = GoogleCodec::decodeCalendarMetadata(GoogleAnswers::metadata(5)).palette("#9FC6E7");
     std::size_t kept = 0;
     for (auto _ : state) {
-        const auto decoded = GoogleCodec::decodeEventsPage(page);
+        auto decoded = GoogleCodec::decodeEventsPage(page);
         std::vector<AgendaEvent> events;
-        events.reserve(decoded.items.size());
-        for (const auto& item : decoded.items) {
-            if (auto e = item.event(zone, &palette))
+        for (auto& item : decoded.items) {
+            if (auto e = std::move(item).event(zone, &palette))
                 events.push_back(std::move(*e));
         }
         kept = events.size();

@@ -137,8 +137,8 @@ QCoro::Task<std::vector<AgendaEvent>> GoogleCalendarAPI::fetch(GoogleConnection&
         if (*answer.status != 200)
             throw AgendaError::message(eventsFailure(*answer.status));
         auto page = GoogleCodec::decodeEventsPage(bytes(answer.body));
-        for (const auto& item : page.items) {
-            if (auto event = item.event(calendar, palette ? &*palette : nullptr))
+        for (auto& item : page.items) {
+            if (auto event = std::move(item).event(calendar, palette ? &*palette : nullptr))
                 events.push_back(std::move(*event));
         }
         pageToken = std::move(page.nextPageToken);

@@ -1,5 +1,9 @@
 #include "GoogleCodec.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
+
 #include "Json.h"
 
 namespace {
@@ -25,17 +29,25 @@ std::optional<double> optionalNumber(Object o, std::string_view key)
     return number;
 }
 
+// The list `value`, each element read by `read`.
+template <typename Read>
+auto list(Element value, std::string_view what, Read read) -> std::vector<decltype(read(Element()))>
+{
+    const auto array = Json::array(value, what);
+    std::vector<decltype(read(Element()))> out;
+    out.reserve(array.size());
+    for (const auto element : array)
+        out.push_back(read(element));
+    return out;
+}
+
 // The list under `key`, each element read by `read`; absent when the key is missing or null.
 template <typename Read>
 auto optionalList(Object o, std::string_view key, Read read) -> std::optional<std::vector<decltype(read(Element()))>>
 {
-    const auto value = Json::optional(o, key);
-    if (!value)
-        return std::nullopt;
-    std::vector<decltype(read(Element()))> list;
-    for (const auto element : Json::array(*value, key))
-        list.push_back(read(element));
-    return list;
+    if (const auto value = Json::optional(o, key))
+        return list(*value, key, read);
+    return std::nullopt;
 }
 
 template <typename Read>
@@ -66,22 +78,46 @@ GoogleEvent::Conference decodeConference(Object o)
     })};
 }
 
+// Events come 2,500 to a page, so their members are read in one pass over the object
+// instead of being looked up one by one. As with lookups, the first of two equal keys is
+// the one that counts, and a null member reads as absent.
 GoogleEvent decodeEvent(Element value)
 {
-    const auto o = Json::object(value, "event");
+    enum Key { id, summary, status, eventType, start, end, htmlLink, hangoutLink, attendees, conferenceData, colorId,
+               eventLabelId, count };
+    static constexpr std::array<std::string_view, count> keys{"id", "summary", "status", "eventType", "start", "end",
+                                                              "htmlLink", "hangoutLink", "attendees", "conferenceData",
+                                                              "colorId", "eventLabelId"};
     GoogleEvent e;
-    e.id = Json::requiredString(o, "id");
-    e.summary = Json::optionalString(o, "summary");
-    e.status = Json::optionalString(o, "status");
-    e.eventType = Json::optionalString(o, "eventType");
-    e.start = optionalRecord(o, "start", decodeMoment);
-    e.end = optionalRecord(o, "end", decodeMoment);
-    e.htmlLink = Json::optionalString(o, "htmlLink");
-    e.hangoutLink = Json::optionalString(o, "hangoutLink");
-    e.attendees = optionalList(o, "attendees", decodeAttendee);
-    e.conferenceData = optionalRecord(o, "conferenceData", decodeConference);
-    e.colorId = Json::optionalString(o, "colorId");
-    e.eventLabelId = Json::optionalString(o, "eventLabelId");
+    std::optional<std::string> eventID;
+    std::bitset<count> seen;
+    for (const auto field : Json::object(value, "event")) {
+        const auto found = std::find(keys.begin(), keys.end(), std::string_view(field.key));
+        const auto key = static_cast<std::size_t>(found - keys.begin());
+        if (found == keys.end() || seen.test(key))
+            continue;
+        seen.set(key);
+        if (field.value.is_null())
+            continue;
+        const auto text = [&] { return Json::string(field.value, *found); };
+        switch (key) {
+        case id: eventID = text(); break;
+        case summary: e.summary = text(); break;
+        case status: e.status = text(); break;
+        case eventType: e.eventType = text(); break;
+        case start: e.start = decodeMoment(Json::object(field.value, *found)); break;
+        case end: e.end = decodeMoment(Json::object(field.value, *found)); break;
+        case htmlLink: e.htmlLink = text(); break;
+        case hangoutLink: e.hangoutLink = text(); break;
+        case attendees: e.attendees = list(field.value, *found, decodeAttendee); break;
+        case conferenceData: e.conferenceData = decodeConference(Json::object(field.value, *found)); break;
+        case colorId: e.colorId = text(); break;
+        case eventLabelId: e.eventLabelId = text(); break;
+        }
+    }
+    if (!eventID)
+        throw Json::DecodingError("The key “id” is missing.");
+    e.id = std::move(*eventID);
     return e;
 }
 

@@ -46,35 +46,47 @@ std::string lowercased(std::string_view text)
     return out;
 }
 
-} // namespace
-
-std::optional<AgendaEvent> GoogleEvent::event(const Calendar& zone, const CalendarColors::Palette* palette) const
+// The mapping of `g`, whose texts are moved into the agenda event when it is an rvalue.
+template <typename Event>
+std::optional<AgendaEvent> mapped(Event&& g, const Calendar& zone, const CalendarColors::Palette* palette)
 {
-    if (status == "cancelled" || eventType == "workingLocation" || declinedBySelf(attendees))
+    if (g.status == "cancelled" || g.eventType == "workingLocation" || declinedBySelf(g.attendees))
         return std::nullopt;
-    if (!start || !end)
+    if (!g.start || !g.end)
         return std::nullopt;
-    const auto startsAt = parse(*start, zone);
+    const auto startsAt = GoogleEvent::parse(*g.start, zone);
     if (!startsAt)
         return std::nullopt;
-    const auto endsAt = parse(*end, zone);
+    const auto endsAt = GoogleEvent::parse(*g.end, zone);
     if (!endsAt || !(*endsAt > *startsAt))
         return std::nullopt;
 
     AgendaEvent e;
-    e.id = id;
-    e.title = summary.value_or("Untitled event");
     e.start = *startsAt;
     e.end = *endsAt;
-    e.allDay = start->date.has_value();
-    e.url = safeURL(htmlLink);
-    e.joinURL = safeURL(joinCandidate(*this));
-    e.colorHex = CalendarColors::background(eventLabelId, colorId, palette);
-    e.colorLabel = CalendarColors::labelName(eventLabelId, palette);
-    e.colorID = colorId;
-    e.labelID = eventLabelId;
-    e.responseStatus = ownResponse(attendees);
+    e.allDay = g.start->date.has_value();
+    e.joinURL = GoogleEvent::safeURL(joinCandidate(g));
+    e.colorHex = CalendarColors::background(g.eventLabelId, g.colorId, palette);
+    e.colorLabel = CalendarColors::labelName(g.eventLabelId, palette);
+    e.responseStatus = ownResponse(g.attendees);
+    e.id = std::forward<Event>(g).id;
+    e.title = g.summary ? *std::forward<Event>(g).summary : "Untitled event";
+    e.url = GoogleEvent::safeURL(std::forward<Event>(g).htmlLink);
+    e.colorID = std::forward<Event>(g).colorId;
+    e.labelID = std::forward<Event>(g).eventLabelId;
     return e;
+}
+
+} // namespace
+
+std::optional<AgendaEvent> GoogleEvent::event(const Calendar& zone, const CalendarColors::Palette* palette) const&
+{
+    return mapped(*this, zone, palette);
+}
+
+std::optional<AgendaEvent> GoogleEvent::event(const Calendar& zone, const CalendarColors::Palette* palette) &&
+{
+    return mapped(std::move(*this), zone, palette);
 }
 
 std::optional<::Moment> GoogleEvent::parse(const Moment& moment, const Calendar& zone)
@@ -88,7 +100,7 @@ std::optional<::Moment> GoogleEvent::parse(const Moment& moment, const Calendar&
 
 // A link is kept only when the agenda file can store it and read it back, so it also
 // has to form a URL reference by the file's own rule.
-std::optional<std::string> GoogleEvent::safeURL(const std::optional<std::string>& text)
+std::optional<std::string> GoogleEvent::safeURL(std::optional<std::string> text)
 {
     if (!text || !Json::formsURL(*text))
         return std::nullopt;

@@ -48,7 +48,9 @@ struct GoogleEvent {
     // location, declined by the user, or without a usable start and end. All-day dates are
     // placed in the zone of `zone`; colours and label names come from `palette` (the
     // resource palette when none is given).
-    std::optional<AgendaEvent> event(const Calendar& zone, const CalendarColors::Palette* palette) const;
+    std::optional<AgendaEvent> event(const Calendar& zone, const CalendarColors::Palette* palette) const&;
+    // The same, taking the texts over from this event instead of copying them.
+    std::optional<AgendaEvent> event(const Calendar& zone, const CalendarColors::Palette* palette) &&;
 
     // The instant of a start or end: its date-time when it has one (nothing when that does
     // not parse; the date is then not consulted), else the midnight that begins its date in
@@ -56,5 +58,5 @@ struct GoogleEvent {
     static std::optional<::Moment> parse(const Moment& moment, const Calendar& zone);
 
     // `text` when it is a URL whose scheme is "http" or "https" (in any letter case).
-    static std::optional<std::string> safeURL(const std::optional<std::string>& text);
+    static std::optional<std::string> safeURL(std::optional<std::string> text);
 };

@@ -18,6 +18,8 @@ TEST(GoogleCodec, EventsPagesFailWholeOnAnyBadItem)
         {"empty items", R"({"items": []})", true},
         {"unknown keys anywhere", R"({"kind": "x", "items": [{"id": "a", "creator": {"self": "yes"}, "start": {"timeZone": 3}}]})", true},
         {"the second item lacks its id", R"({"items": [)" + good + R"(, {"summary": "x"}]})", false},
+        {"of two equal keys the first counts", R"({"items": [{"id": "a", "id": 5, "summary": "s", "summary": []}]})", true},
+        {"a null first key leaves the id missing", R"({"items": [{"id": null, "id": "a"}]})", false},
         {"an id that is a number", R"({"items": [{"id": 7}]})", false},
         {"a self flag that is text", R"({"items": [{"id": "a", "attendees": [{"self": "true"}]}]})", false},
         {"attendees that are an object", R"({"items": [{"id": "a", "attendees": {}}]})", false},

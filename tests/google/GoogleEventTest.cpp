@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "AgendaCodec.h"
 #include "GoogleCodec.h"
 #include "GoogleEvent.h"
 #include "TestSupport.h"
@@ -29,6 +30,15 @@ std::optional<AgendaEvent> mapped(const std::string& json, const Calendar& zone 
 {
     const auto page = GoogleCodec::decodeEventsPage(R"({"items": [)" + json + "]}");
     return page.items.at(0).event(zone, palette);
+}
+
+// The event as the agenda file stores it: every field, in a comparable text.
+std::string stored(const AgendaEvent& e)
+{
+    AgendaSnapshot s;
+    s.timeZoneID = "UTC";
+    s.events = {e};
+    return AgendaCodec::encode(s);
 }
 
 std::string timed(const std::string& extra)
@@ -70,6 +80,19 @@ TEST(GoogleEventMapping, FieldsOfAMappedEvent)
     EXPECT_EQ(e->colorID, "5");
     EXPECT_EQ(e->labelID, std::nullopt);
     EXPECT_EQ(e->responseStatus, "tentative") << "the first attendee marked as self answers";
+}
+
+TEST(GoogleEventMapping, MappingAnEventItOwnsGivesTheSameEvent)
+{
+    auto page = GoogleCodec::decodeEventsPage(fixture("events-page.json"));
+    for (auto& item : page.items) {
+        const auto copied = item.event(berlin, nullptr);
+        const auto moved = std::move(item).event(berlin, nullptr);
+        ASSERT_EQ(copied.has_value(), moved.has_value());
+        if (copied) {
+            EXPECT_EQ(stored(*copied), stored(*moved));
+        }
+    }
 }
 
 TEST(GoogleEventMapping, Titles)
