@@ -64,9 +64,13 @@ bool isSaveable(const WidgetPreferences& p)
 }
 
 // Keeps a copy of a designs file that exists but no longer decodes, before it is replaced.
+// A file too large to read is kept by moving it aside.
 void keepUnreadable(const fs::path& file)
 {
     const auto bytes = AtomicFile::read(file);
+    std::error_code ec;
+    if (!bytes && fs::is_regular_file(file, ec))
+        fs::rename(file, fs::path(file) += ".unreadable", ec);
     if (!bytes)
         return;
     try {

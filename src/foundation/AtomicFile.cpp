@@ -1,9 +1,13 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +52,66 @@ void writeAll(int fd, std::string_view bytes, const fs::path& file)
     }
 }
 
+// The temporary names of `file`'s saves: "." + its name + "." + mkostemp's six letters
+// or digits.
+bool isTemporaryOf(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = "." + fileName + ".";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes a temporary file that a killed save left. A save holds the lock of its
+// temporary file from just after creating it until it has renamed and closed it, and the
+// lock goes with the process, so a lock we can take means no save is using the file.
+// The file must also have gone unwritten for a while: that covers the moment between a
+// save creating the file and locking it, saves of programs that take no lock, and file
+// systems without locks. Should a save still lose its file, its rename fails and the old
+// file stays whole.
+void removeIfStale(const fs::path& temp)
+{
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    const bool stale = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        std::time(nullptr) - opened.st_mtime >= AtomicFile::staleTemporarySeconds &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // Still the same file under that name (not renamed away and the name reused).
+    if (stale && ::lstat(temp.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(temp.c_str());
+    ::close(fd);
+}
+
+void removeStaleTemporaries(const fs::path& folder, const fs::path& file)
+{
+    const std::string fileName = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (isTemporaryOf(it->path().filename().string(), fileName))
+            removeIfStale(it->path());
+}
+
+// The rest of the file, or nothing when it fails or grows past the cap while being read.
+std::optional<std::string> readAll(int fd, std::size_t expected)
+{
+    std::string bytes;
+    bytes.reserve(expected);
+    char buffer[16384];
+    for (;;) {
+        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return bytes;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > AtomicFile::maxReadBytes)
+            return std::nullopt;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 void syncFolder(const fs::path& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -77,6 +141,7 @@ void AtomicFile::write(const fs::path& file, std::string_view bytes)
 {
     const auto folder = file.parent_path();
     createDirectories(folder);
+    removeStaleTemporaries(folder.empty() ? fs::path(".") : folder, file);
 
     TemporaryFile temp;
     std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
@@ -84,6 +149,8 @@ void AtomicFile::write(const fs::path& file, std::string_view bytes)
     if (temp.fd < 0)
         fail("Could not write " + quoted(file), errno);
     temp.path = pattern;
+    // Marks the file as in use (see removeIfStale); without locks the age alone protects it.
+    ::flock(temp.fd, LOCK_EX | LOCK_NB);
 
     writeAll(temp.fd, bytes, file);
     if (::fsync(temp.fd) != 0)
@@ -101,27 +168,14 @@ void AtomicFile::write(const fs::path& file, std::string_view bytes)
 
 std::optional<std::string> AtomicFile::read(const fs::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe waits until someone opens it for writing.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.emplace();
-        char buffer[16384];
-        for (;;) {
-            const auto n = ::read(fd, buffer, sizeof buffer);
-            if (n == 0)
-                break;
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                bytes.reset();
-                break;
-            }
-            bytes->append(buffer, static_cast<std::size_t>(n));
-        }
-    }
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxReadBytes)
+        bytes = readAll(fd, static_cast<std::size_t>(st.st_size));
     ::close(fd);
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,14 @@
 // alone from its first byte on.
 namespace AtomicFile {
 
+// The largest file read: a real two-week agenda is well under 1 MB; anything larger is
+// not one of ours and reads as unreadable.
+inline constexpr std::size_t maxReadBytes = 4 * 1024 * 1024;
+
+// A temporary file of a save is stale, when no save holds its lock, after this long
+// without a write.
+inline constexpr int staleTemporarySeconds = 60;
+
 // Creates the folder with its missing parents (each new folder 0700); an existing folder
 // is fine. Fails with a std::system_error.
 void createDirectories(const std::filesystem::path& folder);
@@ -17,9 +26,15 @@ void createDirectories(const std::filesystem::path& folder);
 // Writes `bytes` to `file`: a temporary file created 0600 in the same folder, flushed to
 // disk, then renamed over `file`. Creates the folder first when it is missing. On failure
 // the old file stays as it was and a std::system_error says what failed.
+//
+// The temporary file is named ".<file name>.XXXXXX" and locked while the save runs. A
+// save that was killed leaves its temporary file behind; each save first removes the
+// stale ones of its own file (see staleTemporarySeconds).
 void write(const std::filesystem::path& file, std::string_view bytes);
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing, cannot be read, is not a regular file
+// (a pipe, a device, a folder) or is larger than maxReadBytes. Never blocks on the file:
+// it is opened without waiting for a writer and its type checked before reading.
 std::optional<std::string> read(const std::filesystem::path& file);
 
 } // namespace AtomicFile

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "AgendaCache.h"
+#include "AgendaCodec.h"
 #include "AgendaError.h"
 #include "AtomicFile.h"
 #include "TestSupport.h"
@@ -62,6 +63,26 @@ TEST(AgendaCache, UnreadableFilesGiveTheDisconnectedSnapshot)
     expectDisconnected("incomplete event");
     // Reading never writes anything back.
     EXPECT_EQ(AtomicFile::read(location), R"({"timeZoneID":"UTC","status":"","connected":true,"events":[{"id":"a"}]})");
+}
+
+TEST(AgendaCache, APipeOrAnOversizedFileReadsAsDisconnectedWithoutWaiting)
+{
+    testing_support::TempDataHome home;
+    const auto location = *AgendaCache::location();
+    AtomicFile::createDirectories(location.parent_path());
+    testing_support::makePipe(location);
+    const auto fromPipe = testing_support::returnsWithoutBlocking(location, [] { return AgendaCache::read(); });
+    EXPECT_FALSE(fromPipe.connected);
+    EXPECT_EQ(fromPipe.status, "Connect Google Calendar in Velotide.");
+
+    // A valid agenda padded past the cap with white space.
+    std::filesystem::remove(location);
+    auto oversized = AgendaCodec::encode(connectedSnapshot());
+    oversized.append(AtomicFile::maxReadBytes, ' ');
+    AtomicFile::write(location, oversized);
+    EXPECT_FALSE(AgendaCache::read().connected);
+    AgendaCache::save(connectedSnapshot()); // a real agenda replaces either
+    EXPECT_TRUE(AgendaCache::read().connected);
 }
 
 TEST(AgendaCache, NoSharedFolder)

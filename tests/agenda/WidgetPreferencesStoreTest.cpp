@@ -156,4 +156,26 @@ TEST(WidgetPreferencesStore, KeepsAnUnreadableFileBeforeReplacingIt)
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+TEST(WidgetPreferencesStore, APipeOrAnOversizedFileLoadsTheBuiltInsWithoutWaiting)
+{
+    testing_support::TempDataHome home;
+    setLegacyAppearance("dark");
+    const auto file = *WidgetPreferencesStore::location();
+    AtomicFile::createDirectories(file.parent_path());
+    testing_support::makePipe(file);
+    const auto fromPipe = testing_support::returnsWithoutBlocking(file, [] { return WidgetPreferencesStore::load(); });
+    expectBuiltIns(fromPipe, AgendaAppearance::dark, "a pipe");
+
+    // The oversized file is kept whole, not overwritten, when the next set is saved.
+    std::filesystem::remove(file);
+    auto oversized = WidgetDesignCodec::encode(userSet());
+    oversized.append(AtomicFile::maxReadBytes, ' ');
+    AtomicFile::write(file, oversized);
+    expectBuiltIns(WidgetPreferencesStore::load(), AgendaAppearance::dark, "an oversized file");
+    WidgetPreferencesStore::save(userSet());
+    EXPECT_EQ(WidgetPreferencesStore::load(), userSet());
+    const auto kept = std::filesystem::path(file) += ".unreadable";
+    EXPECT_EQ(std::filesystem::file_size(kept), oversized.size());
+}
+
 } // namespace

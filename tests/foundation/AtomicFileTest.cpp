@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AtomicFile.h"
 #include "TestSupport.h"
@@ -78,6 +82,71 @@ TEST(AtomicFile, ReadingAMissingOrUnreadableFileGivesNothing)
     EXPECT_FALSE(AtomicFile::read(dir.path())); // a folder is not a file
     AtomicFile::write(dir.path() / "empty.json", "");
     EXPECT_EQ(AtomicFile::read(dir.path() / "empty.json"), "");
+}
+
+TEST(AtomicFile, ReadingNeverBlocksOnAPipeAndRefusesOtherKindsOfFile)
+{
+    testing_support::TempDir dir;
+    const auto pipe = dir.path() / "agenda.json";
+    testing_support::makePipe(pipe);
+    const auto link = dir.path() / "link.json";
+    fs::create_symlink(pipe, link);
+    for (const auto& file : {pipe, link})
+        EXPECT_FALSE(testing_support::returnsWithoutBlocking(pipe, [&file] { return AtomicFile::read(file); })) << file;
+    EXPECT_FALSE(AtomicFile::read("/dev/zero")); // a device, endless if read
+}
+
+TEST(AtomicFile, FilesOverTheCapReadAsUnreadable)
+{
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "agenda.json";
+    const std::string atCap(AtomicFile::maxReadBytes, 'x');
+    AtomicFile::write(file, atCap);
+    EXPECT_EQ(AtomicFile::read(file), atCap);
+    AtomicFile::write(file, atCap + "x");
+    EXPECT_FALSE(AtomicFile::read(file));
+    // A two-week agenda is far below it.
+    EXPECT_GE(AtomicFile::maxReadBytes, 1024u * 1024u);
+}
+
+// A temporary file of `file`'s pattern that a save left, last written `ageSeconds` ago.
+fs::path leftTemporary(const fs::path& file, const std::string& suffix, int ageSeconds)
+{
+    const auto temp = file.parent_path() / ("." + file.filename().string() + "." + suffix);
+    std::ofstream(temp) << "half a save";
+    const auto at = fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds);
+    fs::last_write_time(temp, at);
+    return temp;
+}
+
+TEST(AtomicFile, SavesRemoveStaleTemporaryFilesOfTheirOwnFileOnly)
+{
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "agenda.json";
+    const auto killed = leftTemporary(file, "a1B2c3", 600);
+    const auto killedLongAgo = leftTemporary(file, "ZZzz99", 86400);
+    // Not stale: written just now, so perhaps by a save still running in another process.
+    const auto recent = leftTemporary(file, "Recent", 0);
+    // Not stale: old, but a live save holds its lock (it may be waiting for the disk).
+    const auto locked = leftTemporary(file, "Locked", 600);
+    const int lockHolder = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lockHolder, LOCK_EX), 0);
+    // Not of this file's pattern.
+    const auto otherFile = leftTemporary(dir.path() / "widget-designs.json", "a1B2c3", 600);
+    const auto longerSuffix = leftTemporary(file, "a1B2c3d", 600);
+    const auto shorterSuffix = leftTemporary(file, "a1B2c", 600);
+    const auto notATemporary = dir.path() / "agenda.json.a1B2c3";
+    std::ofstream(notATemporary) << "the user's";
+    fs::last_write_time(notATemporary, fs::last_write_time(killed));
+
+    AtomicFile::write(file, "new");
+
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_FALSE(fs::exists(killedLongAgo));
+    for (const auto& kept : {recent, locked, otherFile, longerSuffix, shorterSuffix, notATemporary})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_EQ(AtomicFile::read(file), "new");
+    ::close(lockHolder);
 }
 
 } // namespace

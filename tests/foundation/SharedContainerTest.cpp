@@ -41,6 +41,9 @@ TEST(SharedContainer, DefaultsSuiteIsReadOnlyText)
     EXPECT_FALSE(SharedContainer::defaultsString("missing"));
     AtomicFile::write(file, "not json");
     EXPECT_FALSE(SharedContainer::defaultsString("widgetAppearance"));
+    std::filesystem::remove(file);
+    testing_support::makePipe(file);
+    EXPECT_FALSE(testing_support::returnsWithoutBlocking(file, [] { return SharedContainer::defaultsString("widgetAppearance"); }));
 }
 
 } // namespace

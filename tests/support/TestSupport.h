@@ -1,10 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Calendar.h"
 #include "Moment.h"
@@ -94,5 +101,27 @@ private:
     ScopedEnv xdg_;
     ScopedEnv home_;
 };
+
+// Makes a named pipe at `path` that nobody writes to.
+inline void makePipe(const std::filesystem::path& path)
+{
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+// Runs `read` (which reads the named pipe `pipe`) on another thread and returns its
+// result. When it has not returned within two seconds the test fails, and the pipe is
+// opened for writing so that the blocked read returns rather than hang the test.
+template <class Read>
+auto returnsWithoutBlocking(const std::filesystem::path& pipe, Read read) -> decltype(read())
+{
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+        ADD_FAILURE() << "reading " << pipe << " blocked";
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    return reading.get();
+}
 
 } // namespace testing_support
