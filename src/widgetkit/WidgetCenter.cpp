@@ -28,6 +28,8 @@ QString errorText(const QDBusError& error)
         return WidgetCenter::hostNotRunning;
     if (error.type() == QDBusError::Disconnected)
         return WidgetCenter::noSessionBus;
+    if (error.type() == QDBusError::InvalidArgs)
+        return error.message(); // the host's own words on what it cannot do
     return QStringLiteral("The widget host did not answer: %1").arg(error.message());
 }
 
@@ -54,6 +56,11 @@ std::optional<QString> WidgetCenter::reloadAllTimelines() const
 std::optional<QString> WidgetCenter::reloadTimelines(const QString& kind) const
 {
     return callWithoutAnswer(QStringLiteral("ReloadTimelines"), {kind});
+}
+
+std::optional<QString> WidgetCenter::showAddWidgetGallery() const
+{
+    return callWithoutAnswer(QStringLiteral("ShowAddWidgetGallery"), {});
 }
 
 std::optional<QString> WidgetCenter::callWithoutAnswer(const QString& method, const QVariantList& arguments) const
@@ -92,10 +99,22 @@ void WidgetCenter::currentConfigurations(QObject* context, std::function<void(Co
 
 WidgetCenterResult<QString> WidgetCenter::describeWidgets() const
 {
+    return callForText(QStringLiteral("DescribeWidgets"), {});
+}
+
+WidgetCenterResult<QString> WidgetCenter::placeWidget(const QString& kind, const QString& family,
+                                                      const QString& designID, std::optional<QPoint> position) const
+{
+    if (position)
+        return callForText(QStringLiteral("PlaceWidgetAt"), {kind, family, designID, position->x(), position->y()});
+    return callForText(QStringLiteral("PlaceWidget"), {kind, family, designID});
+}
+
+WidgetCenterResult<QString> WidgetCenter::callForText(const QString& method, const QVariantList& arguments) const
+{
     if (!connection_.isConnected())
         return WidgetCenterResult<QString>::failure(noSessionBus);
-    QDBusPendingReply<QString> reply =
-        connection_.asyncCall(methodCall(QStringLiteral("DescribeWidgets")), timeoutMilliseconds);
+    QDBusPendingReply<QString> reply = connection_.asyncCall(methodCall(method, arguments), timeoutMilliseconds);
     reply.waitForFinished();
     if (reply.isError())
         return WidgetCenterResult<QString>::failure(errorText(reply.error()));

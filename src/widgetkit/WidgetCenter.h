@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -11,9 +12,9 @@
 #include "WidgetCenterResult.h"
 #include "WidgetInfo.h"
 
-// The application's way to the widget host over the session bus: reload timelines and
-// list the placed widgets. Every call reports, rather than throws, when there is no bus
-// or no host on it.
+// The application's way to the widget host over the session bus: reload timelines, list
+// and place widgets, open the host's Add Widget gallery. Every call reports, rather than
+// throws, when there is no bus or no host on it.
 class WidgetCenter {
 public:
     using Configurations = WidgetCenterResult<std::vector<WidgetInfo>>;
@@ -36,8 +37,18 @@ public:
     // The host's JSON description of its placed widgets and what they show.
     WidgetCenterResult<QString> describeWidgets() const;
 
+    // Places a widget of `kind` in `family` with the design `designID` (none when empty),
+    // at `position` or else where it covers no other widget. The new widget's id.
+    WidgetCenterResult<QString> placeWidget(const QString& kind, const QString& family, const QString& designID,
+                                            std::optional<QPoint> position = std::nullopt) const;
+
+    // Opens the host's Add Widget gallery (raises it when open). Nothing on success, else
+    // the error text.
+    std::optional<QString> showAddWidgetGallery() const;
+
 private:
     std::optional<QString> callWithoutAnswer(const QString& method, const QVariantList& arguments) const;
+    WidgetCenterResult<QString> callForText(const QString& method, const QVariantList& arguments) const;
 
     QDBusConnection connection_;
 };

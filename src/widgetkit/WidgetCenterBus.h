@@ -9,6 +9,12 @@
 //   ReloadTimelines(s kind)            the same for the widgets of one kind
 //   CurrentConfigurations() -> a(ss)   the placed widgets: kind and family
 //   DescribeWidgets() -> s             JSON: each placed widget with its shown entry and scene
+//   PlaceWidget(s kind, s family, s design) -> s
+//                                      places a widget where it covers no other; its id. The
+//                                      family by its stored or short name, the design by id
+//                                      (empty: none chosen). Unknown ones: InvalidArgs
+//   PlaceWidgetAt(s kind, s family, s design, i x, i y) -> s    the same at x, y
+//   ShowAddWidgetGallery()             opens (or raises) the host's Add Widget gallery
 namespace WidgetCenterBus {
 
 inline const QString service = QStringLiteral("app.velotide.WidgetCenter");

@@ -20,6 +20,7 @@ QStringList WidgetPluginLoader::searchPath()
 void WidgetPluginLoader::loadAll(const QStringList& folders)
 {
     QStringList visited;
+    searched_ += folders;
     for (const QString& folder : folders) {
         const QDir dir(folder);
         // The same folder named twice (the environment and the default) is read once.
@@ -28,8 +29,11 @@ void WidgetPluginLoader::loadAll(const QStringList& folders)
             continue;
         visited << canonical;
         for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
-            if (!load(dir.filePath(name)))
-                QTextStream(stderr) << "velotide-widgets: skipping " << name << ": " << error_ << Qt::endl;
+            if (!load(dir.filePath(name))) {
+                QTextStream(stderr) << "velotide-widgets: cannot load the widget extension " << dir.filePath(name)
+                                    << ": " << error_ << Qt::endl;
+                failures_.push_back(Failure{dir.filePath(name), error_});
+            }
         }
     }
 }

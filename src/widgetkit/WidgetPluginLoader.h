@@ -16,8 +16,14 @@ public:
     // then <program folder>/../plugins and <program folder>/../lib/velotide/widgets.
     static QStringList searchPath();
 
+    // An extension that did not load, and why.
+    struct Failure {
+        QString file;
+        QString error;
+    };
+
     // Loads every extension of `folders`; an extension that fails to load is reported on
-    // stderr and skipped.
+    // stderr, listed in failures() and skipped.
     void loadAll(const QStringList& folders);
     // Loads one extension; false (with errorString()) when it is not a widget extension.
     bool load(const QString& file);
@@ -27,8 +33,14 @@ public:
     const Widget* widget(const std::string& kind) const;
     QString errorString() const { return error_; }
 
+    const std::vector<Failure>& failures() const { return failures_; }
+    // The folders loadAll() searched.
+    const QStringList& searchedFolders() const { return searched_; }
+
 private:
     std::vector<std::unique_ptr<QLibrary>> libraries_;
     std::vector<const Widget*> widgets_;
+    std::vector<Failure> failures_;
+    QStringList searched_;
     QString error_;
 };

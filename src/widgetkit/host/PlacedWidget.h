@@ -17,7 +17,9 @@ struct PlacedWidget {
     std::string kind;
     viewkit::WidgetFamily family = viewkit::WidgetFamily::systemLarge;
     std::optional<AgendaDesignEntity> design; // absent until the user chooses
-    QPoint position;
+    // Where it stands; absent for a widget placed while no host ran, until the host has
+    // found it a free place.
+    std::optional<QPoint> position;
 
     ZentileIntent configuration() const { return ZentileIntent{design}; }
 };

@@ -16,7 +16,8 @@ PlacedWidget readWidget(const QSettings& settings)
     if (settings.contains(QStringLiteral("designID")))
         widget.design = AgendaDesignEntity{settings.value(QStringLiteral("designID")).toString().toStdString(),
                                            settings.value(QStringLiteral("designName")).toString().toStdString()};
-    widget.position = settings.value(QStringLiteral("position")).toPoint();
+    if (settings.contains(QStringLiteral("position")))
+        widget.position = settings.value(QStringLiteral("position")).toPoint();
     return widget;
 }
 
@@ -29,12 +30,15 @@ void writeWidget(QSettings& settings, const PlacedWidget& widget)
         settings.setValue(QStringLiteral("designID"), QString::fromStdString(widget.design->id));
         settings.setValue(QStringLiteral("designName"), QString::fromStdString(widget.design->name));
     }
-    settings.setValue(QStringLiteral("position"), widget.position);
+    if (widget.position)
+        settings.setValue(QStringLiteral("position"), *widget.position);
 }
 
 } // namespace
 
 PlacedWidgetStore::PlacedWidgetStore() : settings_(QStringLiteral("velotide"), QStringLiteral("widgets")) {}
+
+PlacedWidgetStore::PlacedWidgetStore(const QString& fileName) : settings_(fileName, QSettings::IniFormat) {}
 
 std::vector<PlacedWidget> PlacedWidgetStore::widgets() const
 {

@@ -13,8 +13,11 @@
 class PlacedWidgetStore {
 public:
     PlacedWidgetStore();
+    // The same settings in another file (an INI file, as the default one).
+    explicit PlacedWidgetStore(const QString& fileName);
 
     std::vector<PlacedWidget> widgets() const;
+    // Replaces the placed widgets; only for a change the user made.
     void setWidgets(const std::vector<PlacedWidget>& widgets);
 
     // Whether the host has run before (it places a first widget only on its first run).

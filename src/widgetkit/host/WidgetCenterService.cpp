@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -51,4 +52,29 @@ QList<WidgetInfo> WidgetCenterService::CurrentConfigurations()
 QString WidgetCenterService::DescribeWidgets()
 {
     return QString::fromUtf8(QJsonDocument(host_.describe()).toJson(QJsonDocument::Compact));
+}
+
+QString WidgetCenterService::PlaceWidget(const QString& kind, const QString& family, const QString& design)
+{
+    return place(kind, family, design, std::nullopt);
+}
+
+QString WidgetCenterService::PlaceWidgetAt(const QString& kind, const QString& family, const QString& design, int x,
+                                           int y)
+{
+    return place(kind, family, design, QPoint(x, y));
+}
+
+QString WidgetCenterService::place(const QString& kind, const QString& family, const QString& design,
+                                   std::optional<QPoint> position)
+{
+    const auto placed = host_.placeWidget(kind.toStdString(), family.toStdString(), design.toStdString(), position);
+    if (!placed.ok() && calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, placed.error);
+    return placed.value.value_or(QString());
+}
+
+void WidgetCenterService::ShowAddWidgetGallery()
+{
+    host_.showAddWidgetGallery();
 }

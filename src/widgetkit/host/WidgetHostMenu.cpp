@@ -1,5 +1,5 @@
-// The context menu of a widget window: its design, the rendering mode, adding, reloading
-// and removing widgets.
+// The context menu of a widget window (its design, the rendering mode, adding, reloading
+// and removing widgets) and the Add Widget gallery.
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
@@ -10,22 +10,24 @@
 
 void WidgetHost::showMenu(Slot& s, QPoint globalPosition)
 {
-    const QString id = s.hosted->placed().id;
-    QMenu menu;
-    addDesignMenu(menu, s);
-    addModeMenu(menu);
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Add Widget…"), this, [this, globalPosition] { askToAddWidget(globalPosition); });
-    menu.addAction(QStringLiteral("Reload"), this, [this, id] {
-        if (Slot* found = slot(id))
-            found->hosted->reload();
-    });
+    contextMenu(s.hosted->placed().id, globalPosition)->exec(globalPosition);
+}
+
+std::unique_ptr<QMenu> WidgetHost::contextMenu(const QString& id, QPoint globalPosition)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (Slot* s = slot(id))
+        addDesignMenu(*menu, *s);
+    addModeMenu(*menu);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Add Widget…"), this, [this, globalPosition] { showAddWidgetGallery(globalPosition); });
+    menu->addAction(QStringLiteral("Reload"), this, &WidgetHost::reloadAllTimelines);
     // The window goes away with its slot: remove it once the menu has closed.
-    menu.addAction(QStringLiteral("Remove Widget"), this,
-                   [this, id] { QTimer::singleShot(0, this, [this, id] { removeWidget(id); }); });
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Quit Widgets"), qApp, &QApplication::quit);
-    menu.exec(globalPosition);
+    menu->addAction(QStringLiteral("Remove Widget"), this,
+                    [this, id] { QTimer::singleShot(0, this, [this, id] { removeWidget(id); }); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Quit Widgets"), qApp, &QApplication::quit);
+    return menu;
 }
 
 void WidgetHost::addDesignMenu(QMenu& menu, Slot& s)
@@ -61,16 +63,29 @@ void WidgetHost::addModeMenu(QMenu& menu)
         action->setCheckable(true);
         action->setChecked(store_.renderingMode() == mode);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, mode] {
+        connect(action, &QAction::triggered, this, [this, mode = mode] {
             store_.setRenderingMode(mode);
             redrawAll();
         });
     }
 }
 
-void WidgetHost::askToAddWidget(QPoint position)
+// The gallery stays open beside the desktop without blocking the host: it may have been
+// asked for over the bus, whose caller waits only for the gallery to be shown.
+void WidgetHost::showAddWidgetGallery(std::optional<QPoint> near)
 {
-    AddWidgetDialog dialog(plugins_, appearance());
-    if (dialog.exec() == QDialog::Accepted && dialog.chosenWidget())
-        addWidget(*dialog.chosenWidget(), dialog.chosenFamily(), position);
+    galleryNear_ = near;
+    if (!gallery_) {
+        gallery_ = new AddWidgetDialog(plugins_, appearance());
+        gallery_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(gallery_, &QDialog::accepted, this, [this] {
+            if (const Widget* chosen = gallery_ ? gallery_->chosenWidget() : nullptr) {
+                const auto family = gallery_->chosenFamily();
+                addWidget(*chosen, family, std::nullopt, freePosition(family, galleryNear_));
+            }
+        });
+    }
+    gallery_->show();
+    gallery_->raise();
+    gallery_->activateWindow();
 }

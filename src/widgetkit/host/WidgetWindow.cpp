@@ -12,6 +12,9 @@ WidgetWindow::WidgetWindow(QWidget* parent)
       sceneWidget_(new viewkit::SceneWidget(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows tooltips in the active window only; widgets are never activated by the
+    // pointer resting on them (the one clicked last may hold the focus).
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
