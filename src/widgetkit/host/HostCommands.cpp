@@ -1,169 +1,69 @@
 #include "HostCommands.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDateTime>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QPixmap>
 #include <QScreen>
 #include <QTextStream>
 #include <QUuid>
 
+#include "HostCommandLine.h"
 #include "PlacedWidgetStore.h"
-#include "QtTextMeasurer.h"
-#include "SceneJson.h"
+#include "RenderCommands.h"
 #include "WidgetCenter.h"
 #include "WidgetCenterService.h"
 #include "WidgetFamilies.h"
 #include "WidgetHost.h"
-#include "WidgetRenderer.h"
+
+using HostCommandLine::commandOf;
+using HostCommandLine::fail;
+using HostCommandLine::print;
 
 namespace HostCommands {
 
 namespace {
 
-struct Request {
-    const Widget* widget = nullptr;
-    viewkit::WidgetFamily family = viewkit::WidgetFamily::systemLarge;
-    ZentileIntent configuration;
-    WidgetAppearance appearance;
-};
-
-int fail(const QString& message)
+// --x and --y: both or neither, whole numbers. False with `error` set when they are not.
+bool positionOption(const QCommandLineParser& parser, std::optional<QPoint>& position, QString& error)
 {
-    QTextStream(stderr) << "velotide-widgets: " << message << Qt::endl;
-    return 1;
-}
-
-void print(const QJsonDocument& document)
-{
-    QTextStream(stdout) << document.toJson(QJsonDocument::Indented);
-}
-
-void addOptions(QCommandLineParser& parser)
-{
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("run, render, timeline, place, reload, "
-                                                                           "configurations, describe, screenshot"));
-    for (const char* name : {"what", "family", "design", "at", "scheme", "mode", "scale", "out", "scene", "kind", "x",
-                             "y", "widget"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(name), QStringLiteral("value")));
-    parser.addHelpOption();
-}
-
-// The widget, family, configuration and appearance the options name.
-std::optional<Request> request(const QCommandLineParser& parser, const WidgetPluginLoader& plugins, QString& error)
-{
-    Request r;
-    const QString kind = parser.value(QStringLiteral("widget"));
-    r.widget = kind.isEmpty() ? (plugins.widgets().empty() ? nullptr : plugins.widgets().front())
-                              : plugins.widget(kind.toStdString());
-    const auto family = WidgetFamilies::named(parser.value(QStringLiteral("family")).toStdString());
-    const auto scheme = WidgetAppearance::schemeNamed(parser.value(QStringLiteral("scheme")).toStdString());
-    const auto mode = WidgetAppearance::modeNamed(parser.value(QStringLiteral("mode")).toStdString());
-    if (!r.widget)
-        error = QStringLiteral("no widget extension found (searched %1)").arg(WidgetPluginLoader::searchPath().join(u':'));
-    else if (!family)
-        error = QStringLiteral("unknown family \"%1\"").arg(parser.value(QStringLiteral("family")));
-    if (!error.isEmpty())
-        return std::nullopt;
-    r.family = *family;
-    if (parser.isSet(QStringLiteral("design"))) {
-        const std::string id = parser.value(QStringLiteral("design")).toStdString();
-        r.configuration.design = AgendaDesignEntity{id, id};
+    const bool hasX = parser.isSet(QStringLiteral("x"));
+    const bool hasY = parser.isSet(QStringLiteral("y"));
+    if (!hasX && !hasY)
+        return true;
+    bool xOk = false;
+    bool yOk = false;
+    const int x = parser.value(QStringLiteral("x")).toInt(&xOk);
+    const int y = parser.value(QStringLiteral("y")).toInt(&yOk);
+    if (hasX && hasY && xOk && yOk) {
+        position = QPoint(x, y);
+        return true;
     }
-    r.appearance.colorScheme = scheme.value_or(viewkit::ColorScheme::light);
-    r.appearance.renderingMode = mode.value_or(viewkit::WidgetRenderingMode::fullColor);
-    return r;
+    error = QStringLiteral("--x and --y go together, each a whole number of pixels");
+    return false;
 }
 
-std::optional<Moment> momentOption(const QCommandLineParser& parser)
-{
-    if (!parser.isSet(QStringLiteral("at")))
-        return Moment::now();
-    const QDateTime at = QDateTime::fromString(parser.value(QStringLiteral("at")), Qt::ISODateWithMs);
-    if (!at.isValid())
-        return std::nullopt;
-    return Moment::sinceUnixEpoch(static_cast<double>(at.toMSecsSinceEpoch()) / 1000.0);
-}
-
-// The entry that `what` names: the placeholder, the snapshot, or the timeline's entry
-// shown at the given moment.
-std::optional<WidgetEntry> chosenEntry(const QCommandLineParser& parser, const Request& r, QString& error)
-{
-    const TimelineContext context{r.family, WidgetFamilies::size(r.family), false};
-    const QString what = parser.value(QStringLiteral("what"));
-    if (what == QLatin1String("placeholder"))
-        return r.widget->placeholder(context);
-    if (what == QLatin1String("snapshot"))
-        return r.widget->snapshot(r.configuration, TimelineContext{r.family, context.displaySize, true});
-    if (what != QLatin1String("entry")) {
-        error = QStringLiteral("--what must be placeholder, snapshot or entry");
-        return std::nullopt;
-    }
-    const auto at = momentOption(parser);
-    const WidgetTimeline timeline = r.widget->timeline(r.configuration, context);
-    const auto index = at ? timeline.entryIndex(*at) : std::nullopt;
-    if (!index) {
-        error = at ? QStringLiteral("the timeline is empty") : QStringLiteral("--at is not an ISO 8601 date");
-        return std::nullopt;
-    }
-    return timeline.entries[*index];
-}
-
-int render(const QCommandLineParser& parser, const WidgetPluginLoader& plugins)
-{
-    QString error;
-    const auto r = request(parser, plugins, error);
-    const auto entry = r ? chosenEntry(parser, *r, error) : std::nullopt;
-    if (!entry)
-        return fail(error);
-    const viewkit::QtTextMeasurer measurer;
-    const viewkit::Scene scene = WidgetRenderer::scene(entry->view, r->family, r->appearance, measurer);
-    const double scale = parser.isSet(QStringLiteral("scale")) ? parser.value(QStringLiteral("scale")).toDouble() : 2;
-    const QString out = parser.value(QStringLiteral("out"));
-    if (!out.isEmpty() && !WidgetRenderer::image(scene, scale, r->appearance).save(out, "PNG"))
-        return fail(QStringLiteral("cannot write %1").arg(out));
-    if (parser.isSet(QStringLiteral("scene"))) {
-        QFile file(parser.value(QStringLiteral("scene")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(viewkit::sceneJson(scene))) < 0)
-            return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    }
-    print(QJsonDocument(entry->details));
-    return 0;
-}
-
-int timeline(const QCommandLineParser& parser, const WidgetPluginLoader& plugins)
-{
-    QString error;
-    const auto r = request(parser, plugins, error);
-    if (!r)
-        return fail(error);
-    const WidgetTimeline t =
-        r->widget->timeline(r->configuration, TimelineContext{r->family, WidgetFamilies::size(r->family), false});
-    QJsonArray entries;
-    for (const auto& entry : t.entries)
-        entries.append(entry.details);
-    const auto reloadAt = t.reloadDate(Moment::now());
-    print(QJsonDocument(QJsonObject{
-        {QStringLiteral("entries"), entries},
-        {QStringLiteral("reloadDate"), reloadAt ? QString::fromStdString(reloadAt->iso8601()) : QString()},
-    }));
-    return 0;
-}
-
+// A running host places the widget itself (it would overwrite a change to its settings);
+// without one the settings are changed for its next start, which finds the widget a free
+// place when none was given.
 int place(const QCommandLineParser& parser, const WidgetPluginLoader& plugins)
 {
     QString error;
-    const auto r = request(parser, plugins, error);
-    if (!r)
+    std::optional<QPoint> position;
+    const auto r = HostCommandLine::request(parser, plugins, error);
+    if (!r || !positionOption(parser, position, error))
         return fail(error);
+    const QString kind = QString::fromStdString(r->widget->kind());
+    const QString family = QString::fromUtf8(WidgetFamilies::name(r->family));
+    const QString design = r->configuration.design ? QString::fromStdString(r->configuration.design->id) : QString();
+    const auto placed = WidgetCenter().placeWidget(kind, family, design, position);
+    if (placed.ok()) {
+        QTextStream(stdout) << *placed.value << Qt::endl;
+        return 0;
+    }
+    if (placed.error != WidgetCenter::hostNotRunning && placed.error != WidgetCenter::noSessionBus)
+        return fail(placed.error);
     PlacedWidgetStore store;
     auto widgets = store.widgets();
     widgets.push_back(PlacedWidget{QUuid::createUuid().toString(QUuid::WithoutBraces), r->widget->kind(), r->family,
-                                   r->configuration.design,
-                                   QPoint(parser.value(QStringLiteral("x")).toInt(), parser.value(QStringLiteral("y")).toInt())});
+                                   r->configuration.design, position});
     store.setWidgets(widgets);
     store.setInitialized();
     QTextStream(stdout) << widgets.back().id << Qt::endl;
@@ -216,12 +116,35 @@ int host(WidgetPluginLoader& plugins)
 
 } // namespace
 
+Platform platformFor(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    HostCommandLine::addOptions(parser);
+    // Help, and arguments that do not parse (answered with an error), need no platform.
+    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help")))
+        return Platform::none;
+    const QString command = commandOf(parser);
+    if (command == QLatin1String("run"))
+        return Platform::desktop;
+    if (command == QLatin1String("screenshot"))
+        return Platform::display;
+    if (command == QLatin1String("render"))
+        return Platform::offscreen;
+    return Platform::none;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 int run(const QStringList& arguments, WidgetPluginLoader& plugins)
 {
     QCommandLineParser parser;
-    addOptions(parser);
+    HostCommandLine::addOptions(parser);
     parser.process(arguments);
-    const QString command = parser.positionalArguments().value(0, QStringLiteral("run"));
+    const QString command = commandOf(parser);
     if (command == QLatin1String("reload") || command == QLatin1String("configurations") ||
         command == QLatin1String("describe"))
         return client(command, parser);
@@ -231,9 +154,9 @@ int run(const QStringList& arguments, WidgetPluginLoader& plugins)
     if (command == QLatin1String("run"))
         return host(plugins);
     if (command == QLatin1String("render"))
-        return render(parser, plugins);
+        return RenderCommands::render(parser, plugins);
     if (command == QLatin1String("timeline"))
-        return timeline(parser, plugins);
+        return RenderCommands::timeline(parser, plugins);
     if (command == QLatin1String("place"))
         return place(parser, plugins);
     return fail(QStringLiteral("unknown command \"%1\"").arg(command));
