@@ -1,7 +1,6 @@
 #include "GoogleConnection.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include "AgendaError.h"
@@ -39,15 +38,23 @@ std::optional<std::string> oauthError(const QByteArray& body)
 
 } // namespace
 
-GoogleConnection::GoogleConnection(GoogleEndpoints endpoints, CredentialStore credentials, BuiltInClient builtInClient)
+GoogleConnection::GoogleConnection(GoogleEndpoints endpoints, CredentialStore credentials, BuiltInClient builtInClient,
+                                   GoogleSignInSettings signInSettings)
     : endpoints_(std::move(endpoints))
     , credentials_(std::move(credentials))
     , builtInClient_(std::move(builtInClient))
+    , signInSettings_(std::move(signInSettings))
 {
     network_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-GoogleConnection::~GoogleConnection() = default;
+GoogleConnection::~GoogleConnection()
+{
+    // A sign-in still waiting is not resumed: it would go on with this connection gone.
+    // Its listener, timer and connections go, so that none of them calls back.
+    authResult.reset();
+    finish(AgendaError::message(signInCancelled));
+}
 
 std::optional<GoogleClient> GoogleConnection::client() const
 {
@@ -114,7 +121,12 @@ void GoogleConnection::finish(PendingSignIn::Result result)
     if (listener)
         listener->close();
     dropLater(listener);
-    // The accepted connections end by themselves once they have answered.
+    // A connection whose answer is on its way closes once it is out; every other one
+    // closes now.
+    for (const auto& connection : activeConnections) {
+        if (connection)
+            connection->end();
+    }
     activeConnections.clear();
     if (pending)
         pending->resume(std::move(result));
@@ -122,7 +134,7 @@ void GoogleConnection::finish(PendingSignIn::Result result)
 
 void GoogleConnection::disconnect()
 {
-    finish(AgendaError::message("Google sign-in was cancelled."));
+    finish(AgendaError::message(signInCancelled));
     ++generation_;
     credentials_.remove(CredentialStore::refreshAccount);
     credentials_.remove(CredentialStore::scopesAccount);

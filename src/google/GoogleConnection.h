@@ -16,12 +16,14 @@
 #include "CredentialStore.h"
 #include "GoogleClient.h"
 #include "GoogleEndpoints.h"
+#include "GoogleSignInSettings.h"
 #include "GoogleToken.h"
+#include "LoopbackConnection.h"
 #include "Moment.h"
+#include "OAuthCallback.h"
 #include "PendingSignIn.h"
 
 class QTcpServer;
-class QTcpSocket;
 class QTimer;
 
 // The one holder of the process's Google sign-in: the access token with its expiry (in
@@ -38,7 +40,8 @@ public:
     static constexpr Moment distantPast = Moment::sinceReference(-Moment::maximumMagnitude);
 
     explicit GoogleConnection(GoogleEndpoints endpoints = {}, CredentialStore credentials = CredentialStore(),
-                              BuiltInClient builtInClient = &GoogleClient::builtIn);
+                              BuiltInClient builtInClient = &GoogleClient::builtIn,
+                              GoogleSignInSettings signInSettings = GoogleSignInSettings());
     ~GoogleConnection();
     GoogleConnection(const GoogleConnection&) = delete;
     GoogleConnection& operator=(const GoogleConnection&) = delete;
@@ -54,6 +57,21 @@ public:
     // events." when there is no client or no refresh token, and otherwise with the errors of
     // the token request or of saving what Google sent.
     QCoro::Task<std::string> token();
+
+    // Signs in to Google in the user's browser (OAuth 2.0 for installed applications:
+    // authorization code with PKCE and a redirect to a listener on 127.0.0.1), then stores
+    // the refresh token and the granted scopes and caches the access token. Waits at most
+    // the settings' wait limit (600 seconds) for Google's redirect. Fails with an
+    // AgendaError whose text is final ("Google sign-in was cancelled.", "Google sign-in was
+    // declined. You can try again.", "Google sign-in timed out. Please try again.", …) or
+    // with the errors of the token request and of saving what Google sent. A sign-in still
+    // pending when another starts ends as cancelled.
+    QCoro::Task<void> signIn();
+
+    // Ends a pending sign-in with "Google sign-in was cancelled.". A sign-in already
+    // exchanging its code stores nothing and fails with the same text. Without a sign-in
+    // under way, nothing happens.
+    void cancelSignIn();
 
     // Ends a pending sign-in with "Google sign-in was cancelled.", removes the refresh token
     // and then the scopes (the client stays, for signing in again) and forgets the access
@@ -72,19 +90,33 @@ public:
     QNetworkAccessManager& network() { return network_; }
 
 private:
+    static constexpr const char* signInCancelled = "Google sign-in was cancelled.";
+
     // One request to the token endpoint: the code grant of a sign-in or a refresh.
     QCoro::Task<Token> exchange(Form form);
     // Ends a pending sign-in, if there is one, with `result`, and always tears down what
     // it waited with: the timer, the listener, the accepted connections.
     void finish(PendingSignIn::Result result);
 
+    // The steps of a browser sign-in (GoogleConnectionSignIn.cpp).
+    std::string startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,
+                             const std::string& state, const std::string& challenge);
+    void startTimer(const std::shared_ptr<PendingSignIn>& pending);
+    void accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state);
+    void received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result);
+    QCoro::Task<Token> exchangeCode(Form form, std::uint64_t signIn);
+
     GoogleEndpoints endpoints_;
     CredentialStore credentials_;
     BuiltInClient builtInClient_;
+    GoogleSignInSettings signInSettings_;
     QNetworkAccessManager network_;
     // Bumped whenever the stored sign-in is dropped, so that the answer of a token request
     // sent before is not stored: it would bring back what the user just removed.
     std::uint64_t generation_ = 0;
+    // Counts the sign-ins started and cancelled: a code exchange whose sign-in is no longer
+    // the latest stores nothing.
+    std::uint64_t signIns_ = 0;
 
     // A pending browser sign-in: the loopback listener for Google's redirect, the waiting
     // sign-in, its time limit and the connections the listener accepted. A sign-in is
@@ -92,5 +124,5 @@ private:
     std::unique_ptr<QTcpServer> listener;
     std::shared_ptr<PendingSignIn> authResult;
     std::unique_ptr<QTimer> authTimeout;
-    std::vector<QPointer<QTcpSocket>> activeConnections;
+    std::vector<QPointer<LoopbackConnection>> activeConnections;
 };

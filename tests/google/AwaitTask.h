@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -26,9 +28,13 @@ inline void ensureApplication()
 
 namespace detail {
 
+// What a task of T yields; std::monostate for a task without a result.
+template <typename T>
+using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
 template <typename T>
 struct Outcome {
-    std::optional<T> value;
+    std::optional<Value<T>> value;
     std::exception_ptr error;
     bool done = false;
     QEventLoop* loop = nullptr;
@@ -40,7 +46,12 @@ template <typename T>
 QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome)
 {
     try {
-        outcome->value = co_await std::move(task);
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            outcome->value.emplace();
+        } else {
+            outcome->value = co_await std::move(task);
+        }
     } catch (...) {
         outcome->error = std::current_exception();
     }
@@ -69,7 +80,8 @@ T await(QCoro::Task<T>&& task)
         throw std::runtime_error("The task did not end.");
     if (outcome->error)
         std::rethrow_exception(outcome->error);
-    return std::move(*outcome->value);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome->value);
 }
 
 // The text of the error that `task` ends with; "(no error)" when it succeeds.

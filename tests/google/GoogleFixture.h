@@ -27,7 +27,14 @@ protected:
         testing_support::ensureApplication();
         server = std::make_unique<FakeGoogleServer>();
         server->setHandler([this](const Request& r) { return answer(r); });
-        connection = std::make_unique<GoogleConnection>(server->endpoints(), store, [this] { return builtIn; });
+        reconnect();
+    }
+
+    // A new connection to the server, with the current sign-in settings.
+    void reconnect()
+    {
+        connection.reset();
+        connection = std::make_unique<GoogleConnection>(server->endpoints(), store, [this] { return builtIn; }, signInSettings);
     }
 
     // Stores a client and a refresh token with read access to calendars.
@@ -65,6 +72,7 @@ protected:
 
     const CredentialStore store{service};
     std::optional<GoogleClient> builtIn;
+    GoogleSignInSettings signInSettings;
     std::unique_ptr<FakeGoogleServer> server;
     std::unique_ptr<GoogleConnection> connection;
     FakeGoogleServer::Handler tokenAnswer;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+class QUrl;
+
+// How a browser sign-in meets the user: how it opens Google's consent page, how long it
+// waits for Google's redirect, and how its loopback listener treats connections. The
+// application keeps the defaults; tests play the browser and shorten the waits.
+struct GoogleSignInSettings {
+    // Hands `url` to the user's browser; false when that could not be done.
+    using BrowserOpener = std::function<bool(const QUrl& url)>;
+
+    // The desktop's default browser through QDesktopServices; http and https addresses
+    // only, anything else is refused.
+    static bool openInBrowser(const QUrl& url);
+
+    BrowserOpener openBrowser = &openInBrowser;
+    // How long the sign-in waits for Google's redirect.
+    std::chrono::milliseconds waitLimit = std::chrono::seconds(600);
+    // How long one loopback connection may take to send its request and be answered. A
+    // browser needs milliseconds; a slow or silent peer is dropped.
+    std::chrono::milliseconds connectionTimeLimit = std::chrono::seconds(10);
+    // How many loopback connections may be open at once; more are closed at once.
+    std::size_t maximumConnections = 16;
+};
