@@ -16,15 +16,19 @@
 
 namespace viewkit {
 
-// Measures text with Qt's font metrics in the face the painter draws: Inter where it is
-// installed, else the default sans face. Font sizes are points of the scene (one point is
-// one logical pixel), whatever the screen's resolution.
 // Hashes text given as a string or a string view alike, so lookups need no copy.
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// Measures text with Qt's font metrics in the face the painter draws: Inter where it is
+// installed, else the default sans face. Font sizes are points of the scene (one point is
+// one logical pixel), whatever the screen's resolution. A measurer keeps what it has
+// measured for itself: one thread at a time uses it. It holds only fonts, font metrics
+// and numbers, which may pass from thread to thread (Qt finds a font's engine anew in
+// each thread that uses it, also once the thread that first used it has ended); no glyph
+// runs or raw fonts, which belong to one thread.
 class QtTextMeasurer final : public TextMeasurer {
 public:
     double width(std::string_view text, const Font& font, double tracking) const override;

@@ -1,19 +1,16 @@
 #include "TextShaper.h"
 
 #include "QtTextMeasurer.h"
+#include "ShapedLines.h"
 #include "TabularDigits.h"
 
 #include <QTextLayout>
 
-#include <map>
-#include <mutex>
-#include <tuple>
+#include <utility>
 
 namespace viewkit {
 
 namespace {
-
-using Key = std::tuple<std::string, double, int, int, bool, double>;
 
 // Glyph runs come without the font's letter spacing: move every glyph by the tracking of
 // the glyphs before it, as the measurer counts it.
@@ -55,26 +52,20 @@ TextShaper::Line shape(const std::string& text, const Font& font, double trackin
 
 } // namespace
 
+std::size_t TextShaper::linesKept()
+{
+    return ShapedLines::ofThisThread().size();
+}
+
 TextShaper::Line TextShaper::shaped(const std::string& text, const Font& font, double tracking)
 {
-    static std::mutex mutex;
-    static std::map<Key, Line> lines;
-    const Key key{text, font.size, static_cast<int>(font.weight), static_cast<int>(font.design), font.monospacedDigits, tracking};
-    {
-        const std::lock_guard lock(mutex);
-        if (const auto found = lines.find(key); found != lines.end()) {
-            return found->second;
-        }
+    ShapedLines& lines = ShapedLines::ofThisThread();
+    ShapedLines::Key key{text, font.size, static_cast<int>(font.weight), static_cast<int>(font.design), font.monospacedDigits, tracking};
+    if (const Line* const found = lines.find(key)) {
+        return *found;
     }
     Line line = shape(text, font, tracking);
-    const std::lock_guard lock(mutex);
-    // A widget shows a few hundred texts at most; a painter used for a long time forgets
-    // them all now and then rather than grow without end.
-    constexpr std::size_t mostLines = 2048;
-    if (lines.size() >= mostLines) {
-        lines.clear();
-    }
-    lines.emplace(key, line);
+    lines.keep(std::move(key), line);
     return line;
 }
 

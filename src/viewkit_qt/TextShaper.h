@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QList>
 
+#include <cstddef>
 #include <string>
 
 namespace viewkit {
@@ -13,7 +14,8 @@ namespace viewkit {
 // QtTextMeasurer measures (a point is a unit of the painter), with the tracking after
 // every character and, for monospaced-digit fonts, digits in equal cells. Shaping is most
 // of the cost of drawing text and a widget paints the same texts again and again, so the
-// shaped lines are kept (shared by all threads, a bounded number).
+// shaped lines are kept, a bounded number for each thread. A line is drawn only in the
+// thread that asked for it: its glyphs belong to that thread's fonts.
 class TextShaper {
 public:
     struct Line {
@@ -24,6 +26,8 @@ public:
     };
 
     static Line shaped(const std::string& text, const Font& font, double tracking);
+    // The number of shaped lines kept for this thread.
+    static std::size_t linesKept();
 };
 
 } // namespace viewkit

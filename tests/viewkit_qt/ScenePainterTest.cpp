@@ -1,4 +1,5 @@
 #include "FixedTextMeasurer.h"
+#include "GuiTest.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
 #include "ScenePainter.h"
@@ -7,30 +8,13 @@
 #include "Text.h"
 #include "TextShaper.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace viewkit;
 
 namespace {
 
-class ScenePainterTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "viewkit_qt_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) {
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
-    // Qt must be shut down before the process's exit handlers run.
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QGuiApplication> application;
-};
+using ScenePainterTest = GuiTest;
 
 TEST_F(ScenePainterTest, paintsShapesTextAndClipsAtTwiceTheScale)
 {
