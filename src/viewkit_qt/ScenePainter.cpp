@@ -180,21 +180,20 @@ namespace {
 // The `rows` rows of pixels of `image` from `top` down, as an image that shares them.
 QImage band(QImage& image, int top, int rows)
 {
-    QImage result(image.bits() + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), rows,
-                  image.bytesPerLine(), image.format());
-    result.setDevicePixelRatio(image.devicePixelRatio());
-    return result;
+    return {image.bits() + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), rows, image.bytesPerLine(),
+            image.format()};
 }
 
-// Fills `band` and paints the scene on it moved up by `top` pixels. A whole number of
-// pixels moves every edge's coverage along unchanged, so a band of an image gets exactly
-// the pixels that painting the whole image would give it.
-void paintBand(QImage& band, int top, const Scene& scene, const QColor& background)
+// Fills `band` and paints the scene at `scale` on it, moved up by `top` pixels. A whole
+// number of pixels moves every edge's coverage along unchanged, so a band of an image
+// gets exactly the pixels that painting the whole image would give it. The scale is the
+// painter's own: Qt scales a painter by its image's device pixel ratio only from 1 up.
+void paintBand(QImage& band, int top, const Scene& scene, double scale, const QColor& background)
 {
     band.fill(background);
     QPainter painter(&band);
-    const double scale = band.devicePixelRatio();
-    painter.translate(0, -top / scale);
+    painter.translate(0, -top);
+    painter.scale(scale, scale);
     paintRows(painter, scene, Rows{top / scale, (top + band.height()) / scale});
 }
 
@@ -202,37 +201,63 @@ void paintBand(QImage& band, int top, const Scene& scene, const QColor& backgrou
 // outside it cheaply), so beyond a few bands the repeated work eats the gain.
 constexpr int mostBands = 4;
 
-} // namespace
-
-QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
+// Paints the scene at `scale` on `image` in horizontal bands, each in a thread of `pool`,
+// side by side.
+void paintInBands(QImage& image, const Scene& scene, double scale, const QColor& background, QThreadPool& pool)
 {
-    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
-    // Qt's raster engine hands each large translucent fill to its global thread pool in
-    // pieces and waits for them, which costs far more than the fill itself; it fills
-    // serially inside a thread of that pool. So the image is painted in horizontal bands,
-    // each in a thread of that pool, side by side.
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        paintBand(image, 0, scene, fill);
-        return image;
-    }
-    const int bands = std::clamp(pool->maxThreadCount(), 1, mostBands);
+    const int bands = std::clamp(pool.maxThreadCount(), 1, mostBands);
     const int bandRows = std::max((image.height() + bands - 1) / bands, 1);
     std::vector<std::pair<int, QImage>> parts; // each band's top row and its pixels
     for (int top = 0; top < image.height(); top += bandRows) {
         parts.emplace_back(top, band(image, top, std::min(bandRows, image.height() - top)));
     }
     QSemaphore done;
-    for (auto& [top, pixels] : parts) {
-        pool->start([&, top = top] {
-            paintBand(pixels, top, scene, fill);
+    for (auto& part : parts) {
+        pool.start([&] {
+            paintBand(part.second, part.first, scene, scale, background);
             done.release();
         });
     }
     done.acquire(static_cast<int>(parts.size()));
+}
+
+// The longest side of an image, in pixels: far beyond any widget at any sensible scale,
+// and a gigabyte of pixels at most.
+constexpr double mostPixels = 16384;
+
+// The pixels that `points` take at `scale`, when that is from 1 to the most; none else
+// (nor for a scale or a size that is no number).
+std::optional<int> pixels(double points, double scale)
+{
+    const double count = std::ceil(points * scale);
+    if (!(count >= 1 && count <= mostPixels)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(count);
+}
+
+} // namespace
+
+QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
+{
+    const std::optional<int> width = pixels(scene.size.width, scale);
+    const std::optional<int> height = pixels(scene.size.height, scale);
+    if (!(scale > 0) || !width || !height) {
+        return {};
+    }
+    QImage image(*width, *height, QImage::Format_ARGB32_Premultiplied);
+    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
+    // Qt's raster engine hands each large translucent fill to its global thread pool in
+    // pieces and waits for them, which costs far more than the fill itself; it fills
+    // serially inside a thread of that pool. So the image is painted in horizontal bands,
+    // each in a thread of that pool, side by side.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    if (pool.contains(QThread::currentThread())) {
+        paintBand(image, 0, scene, scale, fill);
+    } else {
+        paintInBands(image, scene, scale, fill, pool);
+    }
+    image.setDevicePixelRatio(scale);
     return image;
 }
 

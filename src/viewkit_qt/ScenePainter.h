@@ -17,7 +17,9 @@ public:
     static void paint(QPainter& painter, const Scene& scene);
 
     // The scene painted on an image of scene size × `scale` pixels (device pixel ratio
-    // `scale`), over `background` (transparent when absent).
+    // `scale`, at any scale above 0), over `background` (transparent when absent). A null
+    // image for a scale that is no positive number, or for an image without pixels or
+    // with more than 16384 a side.
     static QImage image(const Scene& scene, double scale, std::optional<Color> background = std::nullopt);
 };
 

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 using namespace viewkit;
 
 namespace {
@@ -42,6 +47,99 @@ TEST_F(ScenePainterTest, paintsShapesTextAndClipsAtTwiceTheScale)
         }
     }
     EXPECT_GT(inked, 40) << "the text left no ink";
+}
+
+// Rows of a red bar and a black text beside it, one under the other: tall enough for an
+// image of it to be painted in several bands.
+struct BarsAndTexts {
+    static constexpr double rowHeight = 24;
+    Scene scene;
+    std::vector<Rect> bars;
+    std::vector<Rect> texts;
+
+    explicit BarsAndTexts(int rows)
+    {
+        const QtTextMeasurer measurer;
+        const Font font = Font::system(15, Font::Weight::semibold);
+        for (int row = 0; row < rows; ++row) {
+            const std::string text = "Row " + std::to_string(row) + " · Product catch-up";
+            const double top = 4 + row * rowHeight;
+            bars.push_back(Rect{4, top + 3, 4, 16});
+            texts.push_back(Rect{14, top, measurer.width(text, font, 0), measurer.lineHeight(font)});
+            scene.items.emplace_back(ShapeItem{ShapeOutline{ShapeOutline::Kind::rectangle, bars.back(), 0}, Color::rgb(1, 0, 0), {}, 0});
+            scene.items.emplace_back(TextRun{text, font, Color::black(), 0, texts.back()});
+        }
+        scene.size = {240, 8 + rows * rowHeight};
+    }
+};
+
+// The extent, in points, of the pixels of `image` (painted at `scale`) between the rows of
+// points `top` and `bottom` that `ink` picks; empty when there are none.
+template <class Ink>
+Rect inkExtent(const QImage& image, double scale, double top, double bottom, Ink ink)
+{
+    int left = image.width(), right = -1, first = image.height(), last = -1;
+    const int to = std::min(image.height(), static_cast<int>(std::floor(bottom * scale)));
+    for (int y = static_cast<int>(std::floor(top * scale)); y < to; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (ink(image.pixelColor(x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                first = std::min(first, y), last = std::max(last, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return {left / scale, first / scale, (right + 1 - left) / scale, (last + 1 - first) / scale};
+}
+
+bool red(const QColor& c) { return c.redF() > 0.75 && c.greenF() < 0.5; }
+bool dark(const QColor& c) { return c.lightnessF() < 0.5 && std::abs(c.redF() - c.greenF()) < 0.2; }
+
+// Text scales with the shapes around it at every scale, below 1 as above: each row's bar
+// fills its frame, and each row's text lies in its frame as wide as measured.
+TEST_F(ScenePainterTest, textScalesWithTheShapesAtEveryScale)
+{
+    const BarsAndTexts rows(8);
+    for (const double scale : {0.5, 1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QImage image = ScenePainter::image(rows.scene, scale, Color::white());
+        ASSERT_EQ(image.size(), QSize(static_cast<int>(240 * scale), static_cast<int>(rows.scene.size.height * scale)));
+        const double pixel = 1 / scale; // a pixel's size in points
+        for (std::size_t row = 0; row < rows.texts.size(); ++row) {
+            SCOPED_TRACE(row);
+            const Rect frame = rows.texts[row];
+            const Rect bar = inkExtent(image, scale, frame.y - 2, frame.y + BarsAndTexts::rowHeight - 2, red);
+            EXPECT_NEAR(bar.x, rows.bars[row].x, pixel);
+            EXPECT_NEAR(bar.y, rows.bars[row].y, pixel);
+            EXPECT_NEAR(bar.height, rows.bars[row].height, 2 * pixel);
+            // Glyphs sit a little inside the advance widths; capitals and descenders nearly
+            // fill the line.
+            const Rect text = inkExtent(image, scale, frame.y - 2, frame.y + BarsAndTexts::rowHeight - 2, dark);
+            EXPECT_NEAR(text.x, frame.x, 1.5 + pixel);
+            EXPECT_NEAR(text.maxX(), frame.maxX(), 1.5 + pixel);
+            EXPECT_GE(text.y, frame.y - pixel);
+            EXPECT_LE(text.y + text.height, frame.y + frame.height + pixel);
+            EXPECT_GT(text.height, 0.6 * frame.height);
+        }
+    }
+}
+
+// A scale that is not a positive number, or that would make an image larger than a
+// painter can paint, gives a null image rather than a conversion out of range.
+TEST_F(ScenePainterTest, absurdScalesGiveANullImage)
+{
+    const BarsAndTexts rows(1);
+    for (const double scale : {0.0, -1.0, -0.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 1e12, 1e300}) {
+        EXPECT_TRUE(ScenePainter::image(rows.scene, scale).isNull()) << scale;
+    }
+    Scene huge = rows.scene;
+    huge.size = {1e200, std::numeric_limits<double>::quiet_NaN()};
+    EXPECT_TRUE(ScenePainter::image(huge, 1).isNull());
+    // A scale however small still paints a pixel.
+    EXPECT_EQ(ScenePainter::image(rows.scene, 1e-300).size(), QSize(1, 1));
 }
 
 TEST_F(ScenePainterTest, measuresTextWithQtFontsThatGrowWithSizeAndWeight)
