@@ -193,7 +193,7 @@ std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events
     std::vector<TimelinePlacement> result;
     result.reserve(spans.size());
     for (const DaySpan& s : spans)
-        result.emplace_back(events[s.index], s.startMinute, s.endMinute);
+        result.push_back(TimelinePlacement{.event = events[s.index], .startMinute = s.startMinute, .endMinute = s.endMinute});
     assignLanes(result);
     return result;
 }
