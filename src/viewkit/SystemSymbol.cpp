@@ -85,6 +85,23 @@ SystemSymbol calendarBadge()
     return symbol;
 }
 
+// A filled mug: the cup with rounded lower corners and a handle on its right, clear of
+// the square's edges by half a bold stroke.
+SystemSymbol mugFill()
+{
+    Path cup;
+    cup.moveTo({0.08, 0.16});
+    cup.lineTo({0.7, 0.16});
+    cup.lineTo({0.7, 0.72});
+    cup.addArc({0.56, 0.72}, 0.14, 0, 90, true);
+    cup.lineTo({0.22, 0.86});
+    cup.addArc({0.22, 0.72}, 0.14, 90, 180, true);
+    cup.close();
+    Path handle;
+    handle.addArc({0.7, 0.46}, 0.16, -90, 90);
+    return {{{cup, true}, {handle, false}}};
+}
+
 SystemSymbol sunHorizon()
 {
     Path sun;
@@ -108,6 +125,7 @@ std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
         {"arrow.clockwise", arrowClockwise},
         {"calendar.badge.exclamationmark", calendarBadge},
         {"exclamationmark.circle", exclamationCircle},
+        {"mug.fill", mugFill},
         {"sun.horizon", sunHorizon},
     };
     const auto found = symbols.find(name);

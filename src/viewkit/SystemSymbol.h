@@ -8,7 +8,7 @@
 
 namespace viewkit {
 
-// One of the few system symbols the widget views use, drawn as vector paths in a unit
+// One of the few system symbols the widget views and the application icon use, drawn as vector paths in a unit
 // square: "arrow.clockwise", "calendar.badge.exclamationmark", "exclamationmark.circle"
 // and "sun.horizon".
 struct SystemSymbol {

@@ -1,0 +1,226 @@
+#include "AgendaModel.h"
+
+#include <QPointer>
+
+#include "AgendaCache.h"
+#include "AgendaSchedule.h"
+#include "Calendar.h"
+#include "WidgetPreferencesStore.h"
+
+namespace {
+
+const QString primaryCalendar = QStringLiteral("primary");
+const QString migrationFailed =
+    QStringLiteral("Check Launch at login in Settings to finish updating Velotide's background setup.");
+
+// Stores `value` in `field` and announces it with `changed` when it differs; whether it did.
+template <typename T>
+bool assign(AgendaModel* model, T& field, T value, void (AgendaModel::*changed)())
+{
+    if (field == value)
+        return false;
+    field = std::move(value);
+    emit(model->*changed)();
+    return true;
+}
+
+} // namespace
+
+AgendaModel::AgendaModel(Services services, bool preview, QObject* parent)
+    : QObject(parent)
+    , services_(services.completed())
+    // Two separate reads: the designs as edited and as last saved start out equal.
+    , snapshot_(AgendaCache::read())
+    , widgetPreferences_(WidgetPreferencesStore::load())
+    , appliedPreferences_(WidgetPreferencesStore::load())
+    , calendarID_(services_.defaults->string(UserDefaults::calendarIDKey).value_or(primaryCalendar))
+    , launchesAtLogin_(services_.loginItem->isEnabled())
+    , connection_(services_.endpoints, services_.credentials, services_.builtInClient)
+    , timer_(this)
+    , designSaveTimer_(this)
+    , previewMode_(preview)
+{
+    timer_.setInterval(scheduleIntervalMilliseconds);
+    designSaveTimer_.setSingleShot(true);
+    designSaveTimer_.setTimerType(Qt::PreciseTimer);
+    designSaveTimer_.setInterval(designSaveDelayMilliseconds);
+    connect(&designSaveTimer_, &QTimer::timeout, this, [this] {
+        if (hasUnappliedDesigns())
+            applyDesigns();
+    });
+
+    if (previewMode_) {
+        snapshot_ = AgendaSnapshot::disconnected();
+        hasClient_ = true;
+        widgetPreferences_ = WidgetPreferences::defaults();
+        appliedPreferences_ = WidgetPreferences::defaults();
+        calendarID_ = primaryCalendar;
+        return;
+    }
+
+    hasClient_ = connection_.client().has_value();
+    signedIn_ = storedRefreshToken();
+    needsCalendarPermission_ = signedIn_ && !connection_.hasCalendarMetadataAccess();
+    migrateLoginItem();
+    startSchedule();
+    reloadWidgets();
+    checkWidgets();
+}
+
+AgendaModel::~AgendaModel() = default;
+
+void AgendaModel::migrateLoginItem()
+{
+    // A login item registered by an earlier version is registered again from the
+    // installed program, once. Taking it away and putting it back are two steps: while
+    // the second has not succeeded the migration stays pending, and is tried again at the
+    // next launch even though the item is gone by then.
+    UserDefaults& defaults = *services_.defaults;
+    const bool pending = defaults.boolean(UserDefaults::loginItemMigrationPendingKey);
+    if (!(launchesAtLogin_ || pending) || services_.program != services_.installedProgram
+        || defaults.boolean(UserDefaults::loginItemMigratedKey))
+        return;
+    try {
+        defaults.setBoolean(UserDefaults::loginItemMigrationPendingKey, true);
+        services_.loginItem->unregisterItem();
+        services_.loginItem->registerItem();
+        defaults.setBoolean(UserDefaults::loginItemMigratedKey, true);
+        defaults.remove(UserDefaults::loginItemMigrationPendingKey);
+    } catch (const std::exception&) {
+        message_ = migrationFailed;
+    }
+    launchesAtLogin_ = services_.loginItem->isEnabled();
+}
+
+void AgendaModel::startSchedule()
+{
+    connect(&timer_, &QTimer::timeout, this, &AgendaModel::checkSchedule);
+    timer_.start();
+    wakeObserver_ = connect(services_.wake.get(), &WakeSource::woke, this, &AgendaModel::checkSchedule);
+    // The launch check runs once the start-up in progress (this and the first window) is done.
+    QTimer::singleShot(0, this, &AgendaModel::checkSchedule);
+}
+
+void AgendaModel::checkSchedule()
+{
+    syncIfDue(services_.now());
+}
+
+QCoro::Task<> AgendaModel::syncIfDue(Moment now)
+{
+    if (!signedIn_ || busy_ || now - lastAutomaticAttempt_ < automaticRetrySeconds)
+        co_return;
+    // Only an agenda fetched from Google counts as a success; any other never synced.
+    const auto lastSuccess = snapshot_.source == "google" ? snapshot_.fetchedAt : std::nullopt;
+    if (!AgendaSchedule::syncIsDue(lastSuccess, now, Calendar::current()))
+        co_return;
+    lastAutomaticAttempt_ = now;
+    co_await sync();
+}
+
+void AgendaModel::reloadWidgets()
+{
+    services_.widgets->reloadAllTimelines();
+}
+
+bool AgendaModel::storedRefreshToken() const
+{
+    return connection_.credentials().read<std::string>(CredentialStore::refreshAccount).has_value();
+}
+
+AgendaModel::DesignSaveState AgendaModel::designSaveState() const
+{
+    if (!designError_.isEmpty())
+        return DesignSaveState::failed;
+    return hasUnappliedDesigns() ? DesignSaveState::saving : DesignSaveState::saved;
+}
+
+void AgendaModel::setCalendarID(const QString& id)
+{
+    const bool changed = calendarID_ != id;
+    calendarID_ = id;
+    if (!previewMode_)
+        services_.defaults->setString(UserDefaults::calendarIDKey, id);
+    if (changed)
+        emit calendarIDChanged();
+}
+
+void AgendaModel::setWidgetPreferences(const WidgetPreferences& preferences)
+{
+    if (assign(this, widgetPreferences_, preferences, &AgendaModel::widgetPreferencesChanged))
+        emit designStateChanged();
+    scheduleDesignSave();
+}
+
+void AgendaModel::setSnapshot(AgendaSnapshot snapshot)
+{
+    snapshot_ = std::move(snapshot);
+    emit snapshotChanged();
+}
+
+void AgendaModel::setMessage(const QString& message)
+{
+    assign(this, message_, message, &AgendaModel::messageChanged);
+}
+
+void AgendaModel::setBusy(bool busy)
+{
+    assign(this, busy_, busy, &AgendaModel::busyChanged);
+}
+
+void AgendaModel::setSigningIn(bool signingIn)
+{
+    assign(this, signingIn_, signingIn, &AgendaModel::signingInChanged);
+}
+
+void AgendaModel::setHasClient(bool hasClient)
+{
+    assign(this, hasClient_, hasClient, &AgendaModel::hasClientChanged);
+}
+
+void AgendaModel::setSignedIn(bool signedIn)
+{
+    assign(this, signedIn_, signedIn, &AgendaModel::signedInChanged);
+}
+
+void AgendaModel::setCalendars(std::vector<GoogleCalendarChoice> calendars)
+{
+    assign(this, calendars_, std::move(calendars), &AgendaModel::calendarsChanged);
+}
+
+void AgendaModel::setNeedsCalendarPermission(bool needs)
+{
+    assign(this, needsCalendarPermission_, needs, &AgendaModel::needsCalendarPermissionChanged);
+}
+
+void AgendaModel::setLaunchesAtLogin(bool launches)
+{
+    assign(this, launchesAtLogin_, launches, &AgendaModel::launchesAtLoginChanged);
+}
+
+void AgendaModel::setAppliedPreferences(const WidgetPreferences& preferences)
+{
+    if (assign(this, appliedPreferences_, preferences, &AgendaModel::appliedPreferencesChanged))
+        emit designStateChanged();
+}
+
+void AgendaModel::setDesignError(const QString& error)
+{
+    if (assign(this, designError_, error, &AgendaModel::designErrorChanged))
+        emit designStateChanged();
+}
+
+void AgendaModel::setWidgetCount(std::optional<int> count)
+{
+    assign(this, widgetCount_, count, &AgendaModel::widgetCountChanged);
+}
+
+void AgendaModel::setLegacyWidgetCount(int count)
+{
+    assign(this, legacyWidgetCount_, count, &AgendaModel::legacyWidgetCountChanged);
+}
+
+void AgendaModel::setWidgetCheckError(const QString& error)
+{
+    assign(this, widgetCheckError_, error, &AgendaModel::widgetCheckErrorChanged);
+}

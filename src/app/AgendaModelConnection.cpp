@@ -1,0 +1,212 @@
+// The operations of the state object that change the agenda and the Google connection.
+#include "AgendaModel.h"
+
+#include <QFile>
+
+#include "AgendaCache.h"
+#include "AgendaError.h"
+#include "Calendar.h"
+#include "GoogleCalendarAPI.h"
+
+namespace {
+
+const char* const syncPaused = "Sync paused. Open Velotide.";
+const char* const reconnect = "Reconnect Google Calendar in Velotide.";
+const QString connectToRefresh = QStringLiteral(
+    "Connect Google Calendar in Connection & Settings to refresh directly. Your saved events are still available.");
+
+QString describe(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+// The calendar id a sync asks for: the chosen one without surrounding white space, or
+// the primary calendar when nothing is left.
+std::string chosenCalendar(const QString& calendarID)
+{
+    const QString trimmed = calendarID.trimmed();
+    return trimmed.isEmpty() ? std::string("primary") : trimmed.toStdString();
+}
+
+// The entry of `calendars` that `id` names: the primary calendar for "primary".
+const GoogleCalendarChoice* findCalendar(const std::vector<GoogleCalendarChoice>& calendars, const std::string& id)
+{
+    for (const auto& choice : calendars) {
+        if (id == "primary" ? choice.primary.value_or(false) : choice.id == id)
+            return &choice;
+    }
+    return nullptr;
+}
+
+// The bytes of a client file; a file far larger than any client file is not read whole.
+std::string readClientFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AgendaError::message(file.errorString().toStdString());
+    return file.read(GoogleClient::maximumFileSize + 1).toStdString();
+}
+
+} // namespace
+
+QCoro::Task<> AgendaModel::sync()
+{
+    if (busy_ || !signedIn_)
+        co_return;
+    // Busy before the first wait, so that no second sync or automatic check starts.
+    setBusy(true);
+    const std::string calendarID = chosenCalendar(calendarID_);
+    const auto account = account_;
+    CalendarColors::Palette palette = CalendarColors::cachedPalette(snapshot_.events);
+    std::optional<GoogleCalendarMetadata> metadata;
+    try {
+        if (connection_.hasCalendarMetadataAccess()) {
+            const auto choices = co_await GoogleCalendarAPI::calendars(connection_);
+            // The list of an account disconnected meanwhile is not shown.
+            if (account == account_)
+                setCalendars(choices);
+            metadata = co_await GoogleCalendarAPI::metadata(connection_, calendarID);
+            const GoogleCalendarChoice* chosen = findCalendar(choices, calendarID);
+            palette = metadata->palette(chosen ? chosen->backgroundColor : std::nullopt);
+            setNeedsCalendarPermission(false);
+        } else {
+            setNeedsCalendarPermission(true);
+        }
+        auto events = co_await GoogleCalendarAPI::fetch(connection_, calendarID, palette, services_.now(), true);
+        setSnapshot(syncedSnapshot(std::move(events), metadata));
+        setMessage({});
+        setBusy(false);
+        persist();
+    } catch (const std::exception& error) {
+        failSync(describe(error));
+    }
+}
+
+AgendaSnapshot AgendaModel::syncedSnapshot(std::vector<AgendaEvent> events,
+                                           const std::optional<GoogleCalendarMetadata>& metadata)
+{
+    const Moment arrived = services_.now();
+    const Calendar calendar = Calendar::current();
+    AgendaSnapshot next;
+    next.fetchedAt = arrived;
+    next.timeZoneID = Calendar::currentZoneID();
+    next.events = std::move(events);
+    next.connected = true;
+    next.source = "google";
+    next.coverageStart = calendar.weekInterval(arrived).start;
+    next.coverageEnd = calendar.addingDays(14, *next.coverageStart);
+    next.calendarID = metadata ? std::optional(metadata->id) : snapshot_.calendarID;
+    const GoogleCalendarChoice* primary = findCalendar(calendars_, "primary");
+    next.accountID = primary ? std::optional(primary->id) : snapshot_.accountID;
+    next.calendarName = metadata && metadata->summary ? metadata->summary : snapshot_.calendarName;
+    return next;
+}
+
+void AgendaModel::failSync(const QString& error)
+{
+    setMessage(error);
+    // Google refusing the refresh grant removes the stored token: the user must sign in again.
+    setSignedIn(storedRefreshToken());
+    AgendaSnapshot failed = snapshot_;
+    failed.status = signedIn_ ? syncPaused : reconnect;
+    setSnapshot(std::move(failed));
+    setBusy(false);
+    persist();
+}
+
+void AgendaModel::persist()
+{
+    try {
+        AgendaCache::save(snapshot_);
+    } catch (const std::exception& error) {
+        setMessage(describe(error));
+        return;
+    }
+    reloadWidgets();
+}
+
+QCoro::Task<> AgendaModel::refreshFromUser()
+{
+    reloadWidgets();
+    if (signedIn_)
+        co_await sync();
+    else
+        setMessage(connectToRefresh);
+}
+
+QCoro::Task<> AgendaModel::loadCalendarChoices()
+{
+    if (!signedIn_ || !connection_.hasCalendarMetadataAccess() || !calendars_.empty())
+        co_return;
+    const auto account = account_;
+    try {
+        auto choices = co_await GoogleCalendarAPI::calendars(connection_);
+        // The list of an account disconnected meanwhile is not shown.
+        if (account == account_)
+            setCalendars(std::move(choices));
+    } catch (const std::exception& error) {
+        if (account == account_)
+            setMessage(describe(error));
+    }
+}
+
+QCoro::Task<> AgendaModel::signIn()
+{
+    co_return;
+}
+
+void AgendaModel::importClient()
+{
+    const auto file = services_.clientFiles->choose();
+    if (!file)
+        return;
+    try {
+        const GoogleClient client = GoogleClient::read(readClientFile(*file));
+        ++account_;
+        connection_.disconnect();
+        connection_.credentials().save(client, CredentialStore::clientAccount);
+    } catch (const std::exception& error) {
+        setMessage(describe(error));
+        // What went through before the failure stays done: the sign-in may be gone.
+        setSignedIn(storedRefreshToken());
+        return;
+    }
+    setHasClient(true);
+    setSignedIn(false);
+    setMessage(QStringLiteral("Google setup is ready. You can now sign in."));
+    persist();
+}
+
+void AgendaModel::disconnect()
+{
+    try {
+        ++account_;
+        connection_.disconnect();
+    } catch (const std::exception& error) {
+        setMessage(describe(error));
+        // The refresh token may be gone though the scopes stayed.
+        setSignedIn(storedRefreshToken());
+        return;
+    }
+    setSignedIn(false);
+    setCalendars({});
+    setNeedsCalendarPermission(false);
+    setSnapshot(AgendaSnapshot::disconnected());
+    setMessage(QStringLiteral("Google Calendar disconnected on this Mac."));
+    persist();
+}
+
+void AgendaModel::loginChanged(bool enabled)
+{
+    try {
+        if (enabled)
+            services_.loginItem->registerItem();
+        else
+            services_.loginItem->unregisterItem();
+    } catch (const std::exception& error) {
+        setMessage(QStringLiteral("Could not update launch at login: ") + describe(error));
+    }
+    // The user has decided: an unfinished migration of the item must not undo it.
+    services_.defaults->remove(UserDefaults::loginItemMigrationPendingKey);
+    setLaunchesAtLogin(services_.loginItem->isEnabled());
+}
