@@ -152,7 +152,33 @@ QCoro::Task<> AgendaModel::loadCalendarChoices()
 
 QCoro::Task<> AgendaModel::signIn()
 {
-    co_return;
+    if (busy_)
+        co_return;
+    const bool wasSignedIn = signedIn_;
+    setBusy(true);
+    setSigningIn(true);
+    setMessage(QStringLiteral("Continue in your browser to connect Google Calendar."));
+    try {
+        co_await connection_.signIn();
+    } catch (const std::exception& error) {
+        setMessage(describe(error));
+        setBusy(false);
+        setSigningIn(false);
+        co_return;
+    }
+    ++account_;
+    setSignedIn(true);
+    setCalendarID(QStringLiteral("primary"));
+    setCalendars({});
+    setSnapshot(AgendaSnapshot::disconnected());
+    setNeedsCalendarPermission(!connection_.hasCalendarMetadataAccess());
+    setMessage({});
+    setBusy(false);
+    setSigningIn(false);
+    co_await sync();
+    // A first connection starts the application at login from then on.
+    if (!wasSignedIn)
+        loginChanged(true);
 }
 
 void AgendaModel::importClient()

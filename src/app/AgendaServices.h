@@ -9,6 +9,7 @@
 #include "CredentialStore.h"
 #include "GoogleConnection.h"
 #include "GoogleEndpoints.h"
+#include "GoogleSignInSettings.h"
 #include "LoginItem.h"
 #include "Moment.h"
 #include "UserDefaults.h"
@@ -24,6 +25,7 @@ struct AgendaServices {
     GoogleEndpoints endpoints;                        // Google's own addresses
     CredentialStore credentials = CredentialStore();  // the application’s secret-store service
     GoogleConnection::BuiltInClient builtInClient;    // the client file among the resources
+    GoogleSignInSettings signIn;                      // the desktop's browser, a 600-second wait
     std::shared_ptr<UserDefaults> defaults;           // the application's settings
     std::shared_ptr<LoginItem> loginItem;             // the XDG autostart entry of `program`
     std::shared_ptr<WakeSource> wake;                 // the login manager on the system bus
