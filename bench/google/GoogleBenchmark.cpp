@@ -4,20 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <unistd.h>
-#include <iostream>
 
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QSocketNotifier>
 
 #include "AwaitTask.h"
-#include "FakeGoogleServer.h"
 #include "GoogleAnswers.h"
 #include "GoogleCalendarAPI.h"
 #include "GoogleCodec.h"
 #include "GoogleConnection.h"
+#include "GoogleStandIn.h"
 
 namespace {
 
@@ -44,44 +41,10 @@ void DecodeAndMapEventsPage(benchmark::State& state)
 }
 BENCHMARK(DecodeAndMapEventsPage)->Arg(2500)->Unit(benchmark::kMillisecond);
 
-// The stand-in for Google: answers the calendar list, the metadata and one events page of
-// 500 events; prints its Calendar API base and runs until its input closes.
-int serve(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    FakeGoogleServer server;
-    const std::string calendars = GoogleAnswers::calendarList(12);
-    const std::string metadata = GoogleAnswers::metadata(5);
-    const std::string events = GoogleAnswers::eventsPage(500, monday);
-    server.setHandler([&](const FakeGoogleServer::Request& r) {
-        const auto path = r.path();
-        if (path.ends_with("/calendarList"))
-            return FakeGoogleServer::Response{200, calendars, {}};
-        if (path.ends_with("/events"))
-            return FakeGoogleServer::Response{200, events, {}};
-        return FakeGoogleServer::Response{200, metadata, {}};
-    });
-    std::cout << server.endpoints().calendarAPI << std::endl;
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
-        char buffer[64];
-        if (::read(0, buffer, sizeof buffer) <= 0)
-            application.quit();
-    });
-    return application.exec();
-}
-
 void TwoWeekSync(benchmark::State& state)
 {
     QProcess stand_in;
-    stand_in.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve")});
-    if (!stand_in.waitForReadyRead(10000)) {
-        state.SkipWithError("The Google stand-in did not start.");
-        return;
-    }
-    GoogleEndpoints endpoints;
-    endpoints.calendarAPI = stand_in.readLine().trimmed().toStdString();
-    GoogleConnection connection(endpoints, CredentialStore("app.velotide.Quendle.Google.Benchmark"),
+    GoogleConnection connection(GoogleStandIn::start(stand_in), CredentialStore("app.velotide.Quendle.Google.Benchmark"),
                                 [] { return std::nullopt; });
     // A token already at hand, as during a day of syncs: no refresh, no secret store.
     connection.accessToken = "benchmark-token";
@@ -100,8 +63,7 @@ void TwoWeekSync(benchmark::State& state)
     }
     state.counters["requests"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
     state.counters["events"] = static_cast<double>(kept);
-    stand_in.closeWriteChannel();
-    stand_in.waitForFinished(5000);
+    GoogleStandIn::stop(stand_in);
 }
 BENCHMARK(TwoWeekSync)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -110,8 +72,8 @@ BENCHMARK(TwoWeekSync)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     ::setenv("TZ", "Europe/Berlin", 1);
-    if (argc > 1 && std::string_view(argv[1]) == "--serve")
-        return serve(argc, argv);
+    if (GoogleStandIn::requested(argc, argv))
+        return GoogleStandIn::serve(argc, argv, monday);
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

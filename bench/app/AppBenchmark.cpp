@@ -1,0 +1,149 @@
+// What the application's state object costs: one whole sync of a busy account (500
+// events, from the call to the saved file and the widgets' reload request), and a minute
+// of idling with its 15-second schedule ticking.
+//
+// The model reaches the Secret Service and the session bus, so the program runs itself in
+// a desktop session of its own (a private bus with an unlocked keyring, temporary data
+// and settings folders). The Google stand-in runs in a process of its own (this program,
+// started with --serve, see GoogleStandIn.h), so the CPU time measured is the
+// application's alone.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTimer>
+
+#include "AgendaCache.h"
+#include "AgendaModel.h"
+#include "Calendar.h"
+#include "GoogleStandIn.h"
+
+namespace {
+
+const Moment monday = Calendar::inZone("Europe/Berlin").date(2026, 3, 2);
+const char* const sessionMark = "VELOTIDE_BENCHMARK_SESSION";
+
+// Runs the event loop until `task` has ended.
+void finish(QCoro::Task<> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    [](QCoro::Task<> operation, bool& ended, QEventLoop& waiting) -> QCoro::Task<> {
+        co_await std::move(operation);
+        ended = true;
+        waiting.quit();
+    }(std::move(task), done, loop);
+    if (!done)
+        loop.exec();
+}
+
+// A signed-in user of the stand-in Google, with the desktop's own services but the clock.
+class SignedInUser {
+public:
+    SignedInUser()
+    {
+        services.endpoints = GoogleStandIn::start(stand_in_);
+        services.credentials = CredentialStore("app.velotide.Quendle.Google.Benchmark");
+        services.credentials.save(GoogleClient{"1-bench.apps.googleusercontent.com", "secret"},
+                                  CredentialStore::clientAccount);
+        services.credentials.save(std::string("1//benchmark"), CredentialStore::refreshAccount);
+        services.credentials.save(std::string("https://www.googleapis.com/auth/calendar.readonly"),
+                                  CredentialStore::scopesAccount);
+        services.now = [] { return monday + 3 * 86400 + 10 * 3600; };
+        services.wake = std::make_shared<WakeSource>();
+    }
+    ~SignedInUser() { GoogleStandIn::stop(stand_in_); }
+
+    AgendaServices services;
+
+private:
+    QProcess stand_in_;
+};
+
+void WholeSync(benchmark::State& state)
+{
+    SignedInUser user;
+    AgendaModel model(user.services);
+    std::int64_t requests = 0;
+    QObject::connect(&model.connection().network(), &QNetworkAccessManager::finished, &model, [&] { ++requests; });
+    finish(model.sync()); // the launch check's sync, with the token refresh
+    requests = 0;
+    for (auto _ : state)
+        finish(model.sync());
+    if (model.snapshot().events.empty() || !model.message().isEmpty())
+        state.SkipWithError("The sync failed.");
+    state.counters["requests"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
+    state.counters["events"] = static_cast<double>(model.snapshot().events.size());
+    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(*AgendaCache::location())) / 1024;
+}
+BENCHMARK(WholeSync)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The resident set of this process, in MB.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A minute of the running application with nothing due: the schedule ticks four times.
+// The time reported is the CPU time the process used in that minute.
+void IdleMinute(benchmark::State& state)
+{
+    SignedInUser user;
+    user.services.now = &Moment::now;
+    AgendaSnapshot synced = AgendaSnapshot::sample(Moment::now());
+    synced.source = "google";
+    AgendaCache::save(synced);
+    AgendaModel model(user.services);
+    int ticks = 0;
+    for (QTimer* timer : model.findChildren<QTimer*>()) {
+        if (timer->interval() == AgendaModel::scheduleIntervalMilliseconds)
+            QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
+    }
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    state.counters["ticks"] = ticks;
+    state.counters["rss_MB"] = residentMegabytes();
+}
+BENCHMARK(IdleMinute)->MeasureProcessCPUTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (GoogleStandIn::requested(argc, argv))
+        return GoogleStandIn::serve(argc, argv, monday);
+    if (!qEnvironmentVariableIsSet(sessionMark)) {
+        // Never the user's own bus, keyring or folders: a session of its own.
+        ::setenv(sessionMark, "1", 1);
+        std::vector<char*> arguments{const_cast<char*>(VELOTIDE_SESSION_SCRIPT), const_cast<char*>("secret-service")};
+        arguments.insert(arguments.end(), argv, argv + argc);
+        arguments.push_back(nullptr);
+        ::execv(VELOTIDE_SESSION_SCRIPT, arguments.data());
+        std::perror("run-isolated.sh");
+        return 1;
+    }
+    ::setenv("TZ", "Europe/Berlin", 1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
