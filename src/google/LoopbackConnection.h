@@ -15,8 +15,8 @@ class QTcpSocket;
 // One connection accepted by a sign-in's loopback listener. It reads one request of at
 // most OAuthCallback::maximumRequest bytes, answers it with OAuthCallback's page, reports
 // what the request meant, and closes once the answer is out. It closes without an answer
-// when the peer sends too much, stops sending before the request is whole, fails, or has
-// not been answered when its time is up. Owns its socket and deletes itself once closed;
+// when the peer sends too much, stops sending before the request is whole or fails, and
+// closes whatever its state when its time is up. Owns its socket and deletes itself once closed;
 // watch it with a QPointer.
 class LoopbackConnection : public QObject {
 public:
@@ -31,8 +31,6 @@ public:
     // The sign-in this connection belongs to is over: it reports nothing any more, and
     // closes at once unless its answer is already on the way.
     void end();
-
-    bool isAnswered() const { return answered_; }
 
 private:
     void receive();

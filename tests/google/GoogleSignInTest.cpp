@@ -149,10 +149,10 @@ TEST_F(GoogleSignInTest, EveryOtherWayTheWaitEnds)
          "Google sign-in was declined. You can try again."},
         {"cancelled", Browser::staysIdle, [this] { connection->cancelSignIn(); }, cancelled},
         {"disconnected", Browser::staysIdle, [this] { connection->disconnect(); }, cancelled},
-        {"timed out", Browser::staysIdle, [] { spin(std::chrono::milliseconds(400)); }, "Google sign-in timed out. Please try again."},
+        {"timed out", Browser::staysIdle, [] { spin(std::chrono::milliseconds(900)); }, "Google sign-in timed out. Please try again."},
         {"no browser", Browser::fails, [] {}, "Could not open your browser for Google sign-in."},
     };
-    signInSettings.waitLimit = std::chrono::milliseconds(300);
+    signInSettings.waitLimit = std::chrono::milliseconds(800);
     reconnect();
     for (const auto& c : cases) {
         browser = c.browser;

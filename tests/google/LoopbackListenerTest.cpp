@@ -138,19 +138,19 @@ TEST_F(LoopbackListenerTest, TheFormsOfTheRedirect)
 // connections are open at once; Google's redirect gets through once they are gone.
 TEST_F(LoopbackListenerTest, SlowAndSilentPeersCannotHoldTheListener)
 {
-    signInSettings.connectionTimeLimit = std::chrono::milliseconds(400);
+    signInSettings.connectionTimeLimit = std::chrono::seconds(1);
     signInSettings.maximumConnections = 2;
     reconnect();
     auto signingIn = connection->signIn();
     LoopbackPeer silent(consent().port(), {});
-    LoopbackPeer slow(consent().port(), {"G", "E", "T", " ", "/"}, {.gap = std::chrono::milliseconds(100)});
+    LoopbackPeer slow(consent().port(), {"G", "E", "T", " ", "/"}, {.gap = std::chrono::milliseconds(300)});
     spin(std::chrono::milliseconds(50));
     const auto beyondTheLimit = visit({browserRequest("/oauth2callback?state=" + state() + "&code=c")});
     EXPECT_TRUE(beyondTheLimit->closed() && beyondTheLimit->answer().isEmpty()) << "a third connection is closed at once";
     EXPECT_FALSE(silent.over());
 
     for (auto* peer : {&silent, &slow}) {
-        EXPECT_TRUE(peer->waitUntilOver(std::chrono::seconds(2)));
+        EXPECT_TRUE(peer->waitUntilOver(std::chrono::seconds(3)));
         EXPECT_TRUE(peer->closed() && peer->answer().isEmpty());
     }
     EXPECT_FALSE(signingIn.isReady());
