@@ -1,8 +1,11 @@
 #include "UserDefaults.h"
 
-UserDefaults::UserDefaults() = default;
+UserDefaults::UserDefaults(QObject* parent) : QObject(parent) {}
 
-UserDefaults::UserDefaults(const QString& file) : settings_(file, QSettings::IniFormat) {}
+UserDefaults::UserDefaults(const QString& file, QObject* parent)
+    : QObject(parent), settings_(file, QSettings::IniFormat)
+{
+}
 
 std::optional<QString> UserDefaults::string(const QString& key) const
 {
@@ -14,8 +17,7 @@ std::optional<QString> UserDefaults::string(const QString& key) const
 
 void UserDefaults::setString(const QString& key, const QString& value)
 {
-    settings_.setValue(key, value);
-    settings_.sync();
+    store(key, value);
 }
 
 bool UserDefaults::boolean(const QString& key, bool fallback) const
@@ -26,12 +28,25 @@ bool UserDefaults::boolean(const QString& key, bool fallback) const
 
 void UserDefaults::setBoolean(const QString& key, bool value)
 {
-    settings_.setValue(key, value);
-    settings_.sync();
+    store(key, value);
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    settings_.remove(key);
+    store(key, QVariant());
+}
+
+void UserDefaults::store(const QString& key, const QVariant& value)
+{
+    const QVariant before = settings_.value(key);
+    if (value.isValid())
+        settings_.setValue(key, value);
+    else
+        settings_.remove(key);
     settings_.sync();
+    // A settings file keeps every value as text, so a flag read back from it is the text
+    // "true": compare values as the texts they are stored as.
+    const QVariant after = settings_.value(key);
+    if (after.isValid() != before.isValid() || after.toString() != before.toString())
+        emit changed(key);
 }

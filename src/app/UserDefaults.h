@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 
@@ -7,7 +8,12 @@
 
 // The application's own settings (the standard user defaults): QSettings of the
 // application, or of one settings file. Every write is on disk when the call returns.
-class UserDefaults {
+// The application keeps one of these for all its parts, so that a setting changed in one
+// place (the tray item's "Hide from menu bar", the settings switch) reaches the others at
+// once through changed().
+class UserDefaults : public QObject {
+    Q_OBJECT
+
 public:
     // The keys the application keeps.
     static inline const QString calendarIDKey = QStringLiteral("calendarID");
@@ -18,9 +24,9 @@ public:
     static inline const QString loginItemMigrationPendingKey = QStringLiteral("velotide.loginItemMigrationPending");
 
     // The application's settings (its organisation and application names).
-    UserDefaults();
+    explicit UserDefaults(QObject* parent = nullptr);
     // The settings kept in `file` (INI format).
-    explicit UserDefaults(const QString& file);
+    explicit UserDefaults(const QString& file, QObject* parent = nullptr);
 
     // The text stored under `key`; nothing when there is none or it is not a text.
     std::optional<QString> string(const QString& key) const;
@@ -34,6 +40,13 @@ public:
 
     QString fileName() const { return settings_.fileName(); }
 
+signals:
+    // A write through this object changed the value stored under `key` (removing it
+    // included). Writes by another object or process are not announced.
+    void changed(const QString& key);
+
 private:
+    void store(const QString& key, const QVariant& value);
+
     mutable QSettings settings_;
 };

@@ -61,24 +61,54 @@ SystemSymbol exclamationCircle()
     return symbol;
 }
 
+// A calendar sheet from `left` to `right`, its top at 0.18: a filled band, two rings
+// above it and the outline with rounded corners, drawn from the lower right corner's
+// start at (`bottomEnd`, `bottom`) round to (`right`, `rightEnd`), so that a badge may
+// sit in the corner left open.
+std::vector<Part> calendarSheet(double left, double right, double bottom, double bottomEnd, double rightEnd)
+{
+    const double r = 0.08;
+    const double top = 0.18;
+    Path body;
+    body.moveTo({bottomEnd, bottom});
+    body.lineTo({left + r, bottom});
+    body.addArc({left + r, bottom - r}, r, 90, 180, true);
+    body.lineTo({left, top + r});
+    body.addArc({left + r, top + r}, r, 180, 270, true);
+    body.lineTo({right - r, top});
+    body.addArc({right - r, top + r}, r, 270, 360, true);
+    body.lineTo({right, rightEnd});
+    Path band;
+    band.addRect({left, top, right - left, 0.14});
+    return {{body, false},
+            {band, true},
+            {line({left + 0.2, 0.1}, {left + 0.2, 0.2}), false},
+            {line({right - 0.2, 0.1}, {right - 0.2, 0.2}), false}};
+}
+
+// A calendar sheet with a grid of days: two rows of three.
+SystemSymbol calendar()
+{
+    const double right = 0.92;
+    const double bottom = 0.86;
+    SystemSymbol symbol{calendarSheet(0.08, right, bottom, right - 0.08, bottom - 0.08)};
+    Path corner;
+    corner.addArc({right - 0.08, bottom - 0.08}, 0.08, 0, 90, false);
+    symbol.parts.push_back({corner, false});
+    for (const double y : {0.46, 0.66}) {
+        for (const double x : {0.24, 0.44, 0.64}) {
+            Path day;
+            day.addRect({x, y, 0.12, 0.1});
+            symbol.parts.push_back({day, true});
+        }
+    }
+    return symbol;
+}
+
 SystemSymbol calendarBadge()
 {
-    Path body;
-    body.moveTo({0.62, 0.86});
-    body.lineTo({0.14, 0.86});
-    body.addArc({0.14, 0.78}, 0.08, 90, 180, true);
-    body.lineTo({0.06, 0.26});
-    body.addArc({0.14, 0.26}, 0.08, 180, 270, true);
-    body.lineTo({0.74, 0.18});
-    body.addArc({0.74, 0.26}, 0.08, 270, 360, true);
-    body.lineTo({0.82, 0.5});
-    Path band;
-    band.addRect({0.06, 0.18, 0.76, 0.14});
-    SystemSymbol symbol{{{body, false},
-                         {band, true},
-                         {line({0.26, 0.1}, {0.26, 0.2}), false},
-                         {line({0.62, 0.1}, {0.62, 0.2}), false},
-                         {circle({0.78, 0.76}, 0.2), false}}};
+    SystemSymbol symbol{calendarSheet(0.06, 0.82, 0.86, 0.62, 0.5)};
+    symbol.parts.push_back({circle({0.78, 0.76}, 0.2), false});
     for (Part& part : exclamation(0.78, 0.66, 0.87, 0.03)) {
         symbol.parts.push_back(std::move(part));
     }
@@ -123,6 +153,7 @@ std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
 {
     static const std::map<std::string, std::function<SystemSymbol()>> symbols{
         {"arrow.clockwise", arrowClockwise},
+        {"calendar", calendar},
         {"calendar.badge.exclamationmark", calendarBadge},
         {"exclamationmark.circle", exclamationCircle},
         {"mug.fill", mugFill},

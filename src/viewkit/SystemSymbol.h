@@ -8,9 +8,9 @@
 
 namespace viewkit {
 
-// One of the few system symbols the widget views and the application icon use, drawn as vector paths in a unit
-// square: "arrow.clockwise", "calendar.badge.exclamationmark", "exclamationmark.circle"
-// and "sun.horizon".
+// One of the few system symbols the widget views and the application use, drawn as vector
+// paths in a unit square: "arrow.clockwise", "calendar", "calendar.badge.exclamationmark",
+// "exclamationmark.circle", "mug.fill" and "sun.horizon".
 struct SystemSymbol {
     // A part of a symbol: a path filled, or stroked with the symbol's line width.
     struct Part {
