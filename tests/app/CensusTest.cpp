@@ -1,7 +1,13 @@
-// The census of placed widgets against the real widget host on the test's private bus.
+// The census of placed widgets, and the Add Widget gallery, against the real widget host on
+// the test's private bus.
 #include "ModelFixture.h"
 
+#include <QDBusConnectionInterface>
 #include <QProcess>
+
+#include <csignal>
+
+#include "WidgetCenterBus.h"
 
 #include "SessionWidgetCenter.h"
 
@@ -131,4 +137,41 @@ TEST_F(Census, CountsThePlacedWidgetsAndThoseOfEarlierKinds)
     model.checkWidgets();
     ASSERT_TRUE(waitUntil([&] { return model.widgetCheckError().isEmpty(); }));
     EXPECT_EQ(model.widgetCount(), 3);
+}
+
+TEST_F(Census, TheAddWidgetGalleryStartsTheHostWhenItDoesNotRun)
+{
+    LogCapture log("app.velotide.Quendle.widgets");
+    SessionWidgetCenter(QDBusConnection::sessionBus(), QStringLiteral("/nonexistent/velotide-widgets"))
+        .showAddWidgetGallery();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, QtWarningMsg);
+    EXPECT_EQ(log.lines[0].second, QStringLiteral("Could not open the Add Widget gallery: the widget host "
+                                                  "/nonexistent/velotide-widgets could not be started."));
+
+    // The host started on its own inherits this program's desktop session.
+    const auto variable = [&](const char* name) {
+        return testing_support::ScopedEnv(name, environment_.value(QString::fromLatin1(name)).toStdString());
+    };
+    const auto config = variable("XDG_CONFIG_HOME");
+    const auto plugins = variable("VELOTIDE_WIDGET_PLUGIN_PATH");
+    SessionWidgetCenter center(QDBusConnection::sessionBus(), QStringLiteral(VELOTIDE_HOST_PROGRAM));
+    center.showAddWidgetGallery();
+    const WidgetCenter bus;
+    ASSERT_TRUE(waitUntil([&] { return bus.currentConfigurations().ok(); }, 20000)) << "no host was started";
+    const auto hostPid = [] {
+        return QDBusConnection::sessionBus().interface()->servicePid(WidgetCenterBus::service).value();
+    };
+    const uint started = hostPid();
+    // The gallery is asked for again once the host answers, and then opens.
+    runFor(4 * SessionWidgetCenter::galleryAttemptMilliseconds);
+    EXPECT_EQ(log.lines.size(), 1u) << log.lines.back().second.toStdString();
+
+    // A running host is asked at once; no second one is started.
+    center.showAddWidgetGallery();
+    runFor(4 * SessionWidgetCenter::galleryAttemptMilliseconds);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(hostPid(), started);
+    ::kill(static_cast<pid_t>(started), SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return !bus.currentConfigurations().ok(); }));
 }

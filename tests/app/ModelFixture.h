@@ -58,8 +58,8 @@ inline void runFor(int milliseconds)
     waitUntil([&] { return timer.elapsed() >= milliseconds; }, milliseconds + 1000);
 }
 
-// The widget host as the model sees it: counts reload requests, answers a census with
-// `answer` on a later turn of the event loop.
+// The widget host as the model sees it: counts reload and gallery requests, answers a
+// census with `answer` on a later turn of the event loop.
 class FakeWidgetCenter final : public WidgetCenterClient {
 public:
     std::optional<QString> reloadAllTimelines() override
@@ -72,9 +72,11 @@ public:
         ++censusRequests;
         QMetaObject::invokeMethod(context, [done, a = answer] { done(a); }, Qt::QueuedConnection);
     }
+    void showAddWidgetGallery() override { ++galleryRequests; }
 
     int reloads = 0;
     int censusRequests = 0;
+    int galleryRequests = 0;
     Configurations answer = Configurations::success({});
 };
 
