@@ -13,3 +13,8 @@ std::string WebCalendar::dayViewURL(Moment day, const Calendar& calendar)
     return "https://" VELOTIDE_WEB_CALENDAR_HOST "/calendar/r/day/"
         + DateFormat::format(day, "yyyy/MM/dd", calendar, DateFormat::posixLocale);
 }
+
+std::string WebCalendar::dayViewURL()
+{
+    return "https://" VELOTIDE_WEB_CALENDAR_HOST "/calendar/u/0/r/day";
+}

@@ -14,4 +14,8 @@ namespace WebCalendar {
 // address.
 std::string dayViewURL(Moment day, const Calendar& calendar);
 
+// The web calendar's day view of whatever day it shows first (today):
+// "https://<host>/calendar/u/0/r/day", for a link that has no date of its own.
+std::string dayViewURL();
+
 } // namespace WebCalendar

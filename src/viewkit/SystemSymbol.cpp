@@ -147,16 +147,151 @@ SystemSymbol sunHorizon()
     return symbol;
 }
 
+Path roundedBox(double left, double top, double right, double bottom, double radius)
+{
+    Path path;
+    path.moveTo({left + radius, top});
+    path.lineTo({right - radius, top});
+    path.addArc({right - radius, top + radius}, radius, 270, 360, true);
+    path.lineTo({right, bottom - radius});
+    path.addArc({right - radius, bottom - radius}, radius, 0, 90, true);
+    path.lineTo({left + radius, bottom});
+    path.addArc({left + radius, bottom - radius}, radius, 90, 180, true);
+    path.lineTo({left, top + radius});
+    path.addArc({left + radius, top + radius}, radius, 180, 270, true);
+    path.close();
+    return path;
+}
+
+// A day page with a time column on its left and two events beside it.
+SystemSymbol calendarDayTimeline()
+{
+    Path first;
+    first.addRect({0.42, 0.28, 0.36, 0.14});
+    Path second;
+    second.addRect({0.42, 0.54, 0.26, 0.18});
+    return {{{roundedBox(0.08, 0.1, 0.92, 0.9, 0.1), false},
+             {line({0.3, 0.1}, {0.3, 0.9}), false},
+             {first, true},
+             {second, true}}};
+}
+
+SystemSymbol clock()
+{
+    return {{{circle({0.5, 0.5}, 0.42), false}, {line({0.5, 0.26}, {0.5, 0.5}), false}, {line({0.5, 0.5}, {0.66, 0.6}), false}}};
+}
+
+SystemSymbol listBullet()
+{
+    SystemSymbol symbol;
+    for (const double y : {0.24, 0.5, 0.76}) {
+        symbol.parts.push_back({circle({0.14, y}, 0.065), true});
+        symbol.parts.push_back({line({0.34, y}, {0.92, y}), false});
+    }
+    return symbol;
+}
+
+// A wide sheet split into three columns.
+SystemSymbol rectangleSplit3x1()
+{
+    return {{{roundedBox(0.06, 0.2, 0.94, 0.8, 0.1), false},
+             {line({0.353, 0.2}, {0.353, 0.8}), false},
+             {line({0.647, 0.2}, {0.647, 0.8}), false}}};
+}
+
+SystemSymbol chartBarXAxis()
+{
+    return {{{line({0.08, 0.88}, {0.92, 0.88}), false},
+             {line({0.26, 0.74}, {0.26, 0.46}), false},
+             {line({0.5, 0.74}, {0.5, 0.16}), false},
+             {line({0.74, 0.74}, {0.74, 0.56}), false}}};
+}
+
+SystemSymbol plus()
+{
+    return {{{line({0.5, 0.14}, {0.5, 0.86}), false}, {line({0.14, 0.5}, {0.86, 0.5}), false}}};
+}
+
+Path checkmark()
+{
+    Path path;
+    path.moveTo({0.3, 0.52});
+    path.lineTo({0.44, 0.66});
+    path.lineTo({0.7, 0.36});
+    return path;
+}
+
+SystemSymbol checkmarkCircle()
+{
+    return {{{circle({0.5, 0.5}, 0.42), false}, {checkmark(), false}}};
+}
+
+// A filled disc with the check mark cut out of it (the outline of a thick check drawn as
+// a second subpath, which the even-odd fill leaves empty).
+SystemSymbol checkmarkCircleFill()
+{
+    Path disc = circle({0.5, 0.5}, 0.44);
+    disc.moveTo({0.27, 0.53});
+    disc.lineTo({0.33, 0.47});
+    disc.lineTo({0.44, 0.58});
+    disc.lineTo({0.67, 0.32});
+    disc.lineTo({0.73, 0.38});
+    disc.lineTo({0.44, 0.71});
+    disc.close();
+    return {{{disc, true}}};
+}
+
+SystemSymbol personCropCircle()
+{
+    Path shoulders;
+    shoulders.addArc({0.5, 0.86}, 0.26, 200, 340);
+    return {{{circle({0.5, 0.5}, 0.42), false}, {circle({0.5, 0.4}, 0.13), false}, {shoulders, false}}};
+}
+
+// Two arcs chasing each other round a circle, each ending in an arrowhead.
+SystemSymbol arrowTriangle2Circlepath()
+{
+    const Point center{0.5, 0.5};
+    const double radius = 0.34;
+    SystemSymbol symbol;
+    for (const double start : {200.0, 20.0}) {
+        Path arc;
+        arc.addArc(center, radius, start, start + 130);
+        const double end = (start + 130) * std::numbers::pi / 180;
+        const Point tip{center.x + radius * std::cos(end), center.y + radius * std::sin(end)};
+        const Point along{-std::sin(end), std::cos(end)};
+        const Point out{std::cos(end), std::sin(end)};
+        Path head;
+        head.moveTo({tip.x + 0.14 * along.x, tip.y + 0.14 * along.y});
+        head.lineTo({tip.x + 0.11 * out.x, tip.y + 0.11 * out.y});
+        head.lineTo({tip.x - 0.11 * out.x, tip.y - 0.11 * out.y});
+        head.close();
+        symbol.parts.push_back({arc, false});
+        symbol.parts.push_back({head, true});
+    }
+    return symbol;
+}
+
 } // namespace
 
 std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
 {
     static const std::map<std::string, std::function<SystemSymbol()>> symbols{
         {"arrow.clockwise", arrowClockwise},
+        {"arrow.triangle.2.circlepath", arrowTriangle2Circlepath},
         {"calendar", calendar},
         {"calendar.badge.exclamationmark", calendarBadge},
+        {"calendar.day.timeline.left", calendarDayTimeline},
+        {"chart.bar.xaxis", chartBarXAxis},
+        {"checkmark.circle", checkmarkCircle},
+        {"checkmark.circle.fill", checkmarkCircleFill},
+        {"clock", clock},
         {"exclamationmark.circle", exclamationCircle},
+        {"list.bullet", listBullet},
         {"mug.fill", mugFill},
+        {"person.crop.circle", personCropCircle},
+        {"plus", plus},
+        {"rectangle.split.3x1", rectangleSplit3x1},
         {"sun.horizon", sunHorizon},
     };
     const auto found = symbols.find(name);

@@ -8,9 +8,12 @@
 
 namespace viewkit {
 
-// One of the few system symbols the widget views and the application use, drawn as vector
-// paths in a unit square: "arrow.clockwise", "calendar", "calendar.badge.exclamationmark",
-// "exclamationmark.circle", "mug.fill" and "sun.horizon".
+// One of the few system symbols the widget views, the application icon and the
+// application's screens use, drawn as vector paths in a unit square: "arrow.clockwise",
+// "arrow.triangle.2.circlepath", "calendar", "calendar.badge.exclamationmark",
+// "calendar.day.timeline.left", "chart.bar.xaxis", "checkmark.circle",
+// "checkmark.circle.fill", "clock", "exclamationmark.circle", "list.bullet", "mug.fill",
+// "person.crop.circle", "plus", "rectangle.split.3x1" and "sun.horizon".
 struct SystemSymbol {
     // A part of a symbol: a path filled, or stroked with the symbol's line width.
     struct Part {

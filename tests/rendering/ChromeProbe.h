@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <unicode/locid.h>
 
 #include "FixedTextMeasurer.h"
@@ -37,6 +39,17 @@ public:
 
 private:
     icu::Locale old_;
+};
+
+// Makes ICU's default locale English (en_US) for a whole test program:
+//     const auto* english = testing::AddGlobalTestEnvironment(new EnglishLocale);
+class EnglishLocale : public ::testing::Environment {
+public:
+    void SetUp() override { locale_ = std::make_unique<ScopedDefaultLocale>("en_US"); }
+    void TearDown() override { locale_.reset(); }
+
+private:
+    std::unique_ptr<ScopedDefaultLocale> locale_;
 };
 
 } // namespace chrome_probe

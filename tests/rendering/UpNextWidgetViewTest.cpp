@@ -11,14 +11,6 @@ using namespace list_probe;
 namespace {
 
 // Dates in the user's language: English for these tests.
-class EnglishLocale : public ::testing::Environment {
-public:
-    void SetUp() override { locale_ = std::make_unique<ScopedDefaultLocale>("en_US"); }
-    void TearDown() override { locale_.reset(); }
-
-private:
-    std::unique_ptr<ScopedDefaultLocale> locale_;
-};
 [[maybe_unused]] const auto* const english = ::testing::AddGlobalTestEnvironment(new EnglishLocale);
 
 const Moment tenAM = at(4, 10);

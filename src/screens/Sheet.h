@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+
+// A sheet over a window: a modal dialog of that window with a top bar holding one "Done"
+// button (the default button: Return presses it, Escape closes the sheet as well) above
+// the content.
+//
+//     auto* sheet = new Sheet(window);
+//     sheet->setContent(new SetupView(model));
+//     sheet->open();
+class Sheet : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Sheet(QWidget* parent);
+
+    // Puts `content` below the top bar (replacing any content before it); the sheet owns it.
+    void setContent(QWidget* content);
+    QWidget* content() const { return content_; }
+    QPushButton* doneButton() const { return done_; }
+
+private:
+    QPushButton* done_;
+    QWidget* content_ = nullptr;
+};

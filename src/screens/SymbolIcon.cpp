@@ -1,0 +1,37 @@
+#include "SymbolIcon.h"
+
+#include "Image.h"
+#include "QtTextMeasurer.h"
+#include "Render.h"
+#include "ScenePainter.h"
+#include "SystemSymbol.h"
+
+namespace SymbolIcon {
+
+QPixmap pixmap(const QString& name, double points, const QColor& color, bool bold, double devicePixelRatio)
+{
+    if (!viewkit::SystemSymbol::named(name.toStdString()))
+        return {};
+    static const viewkit::QtTextMeasurer measurer;
+    const viewkit::Color ink = viewkit::Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
+    // The symbol is as wide as its font size and centred in the square.
+    const viewkit::View symbol =
+        viewkit::Image(name.toStdString())
+            .font(viewkit::Font::system(points, bold ? viewkit::Font::Weight::semibold : viewkit::Font::Weight::regular))
+            .foregroundStyle(viewkit::Style(ink));
+    const viewkit::Scene scene = viewkit::render(symbol, {points, points}, measurer);
+    return QPixmap::fromImage(viewkit::ScenePainter::image(scene, devicePixelRatio));
+}
+
+QIcon icon(const QString& name, double points, const QColor& color, bool bold)
+{
+    QIcon result;
+    for (const double ratio : {1.0, 2.0}) {
+        const QPixmap image = pixmap(name, points, color, bold, ratio);
+        if (!image.isNull())
+            result.addPixmap(image);
+    }
+    return result;
+}
+
+} // namespace SymbolIcon

@@ -1,0 +1,58 @@
+#include "ViewWidget.h"
+
+#include <QEvent>
+
+#include <cmath>
+
+#include "QtTextMeasurer.h"
+#include "Render.h"
+#include "ScreenColors.h"
+
+namespace {
+
+// Text is measured once per text and font for every drawn view of the screens, which
+// all live on the main thread.
+const viewkit::QtTextMeasurer& measurer()
+{
+    static const viewkit::QtTextMeasurer shared;
+    return shared;
+}
+
+} // namespace
+
+ViewWidget::ViewWidget(QWidget* parent) : SceneWidget(parent) {}
+
+void ViewWidget::setView(viewkit::View view, viewkit::Size size)
+{
+    view_ = std::move(view);
+    size_ = size;
+    setFixedSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
+    relayout();
+}
+
+void ViewWidget::setColorScheme(std::optional<viewkit::ColorScheme> scheme)
+{
+    if (scheme == scheme_)
+        return;
+    scheme_ = scheme;
+    relayout();
+}
+
+viewkit::ColorScheme ViewWidget::colorScheme() const
+{
+    return scheme_.value_or(ScreenColors::scheme(palette()));
+}
+
+void ViewWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && !scheme_)
+        relayout();
+    SceneWidget::changeEvent(event);
+}
+
+void ViewWidget::relayout()
+{
+    viewkit::Environment environment;
+    environment.colorScheme = colorScheme();
+    setScene(viewkit::render(view_, size_, measurer(), environment));
+}
