@@ -1,0 +1,106 @@
+#include "GalleryFixture.h"
+
+#include "AgendaCache.h"
+#include "Scene.h"
+#include "SceneJson.h"
+
+namespace gallery_testing {
+
+void WidgetsApplication::SetUp()
+{
+    static int argc = 1;
+    static char name[] = "screens_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
+
+[[maybe_unused]] const auto* const application = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
+
+void GalleryFixture::TearDown()
+{
+    gallery.reset();
+    model.reset();
+    ModelFixture::TearDown();
+}
+
+AgendaGalleryView& GalleryFixture::openGallery()
+{
+    model = startedModel();
+    gallery = std::make_unique<AgendaGalleryView>(*model, [this] { return now; });
+    gallery->resize(AgendaGalleryView::minimumWidth, AgendaGalleryView::minimumHeight);
+    gallery->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(gallery.get()));
+    return *gallery;
+}
+
+void GalleryFixture::saveConnectedAgenda(Moment fetchedAt)
+{
+    AgendaSnapshot snapshot = googleAgenda(fetchedAt, {});
+    snapshot.timeZoneID = "Europe/Berlin";
+    // Two events later today (the clock stands at 10:00).
+    for (const auto& [id, hour] : {std::pair{"standup", 11}, std::pair{"review", 14}})
+        snapshot.events.push_back(AgendaEvent{id, id, now + 3600 * (hour - 10), now + 3600 * (hour - 9), false, {}, {},
+                                              {}, {}, {}, {}, {}});
+    AgendaCache::save(snapshot);
+}
+
+void GalleryFixture::waitForDesignSave()
+{
+    runFor(AgendaModel::designSaveDelayMilliseconds + 150);
+}
+
+void GalleryFixture::clickRow(const std::string& id)
+{
+    QListWidgetItem* row = list().row(QString::fromStdString(id));
+    ASSERT_NE(row, nullptr) << id;
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(row).center());
+}
+
+void GalleryFixture::pick(QComboBox* picker, const QString& text)
+{
+    const int index = picker->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    picker->showPopup();
+    QAbstractItemView* list = picker->view();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }, 2000));
+    const QRect row = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(picker->currentIndex(), index);
+}
+
+WidgetDesign GalleryFixture::design(const std::string& id) const
+{
+    for (const WidgetDesign& d : designs()) {
+        if (d.id == id)
+            return d;
+    }
+    ADD_FAILURE() << "no design " << id;
+    return {};
+}
+
+std::string GalleryFixture::cardDrawing() const
+{
+    return viewkit::sceneJson(gallery->previewPane()->card()->card()->scene());
+}
+
+std::string GalleryFixture::drawingOf(const WidgetDesign& design) const
+{
+    PreviewCardWidget card;
+    card.setPalette(gallery->previewPane()->card()->palette());
+    card.showDesign(design, gallery->previewSnapshot(), gallery->previewDate(), gallery->showsSample(),
+                    gallery->previewSize());
+    return viewkit::sceneJson(card.card()->scene());
+}
+
+std::vector<std::string> GalleryFixture::cardTexts() const
+{
+    std::vector<std::string> texts;
+    for (const viewkit::SceneItem& item : gallery->previewPane()->card()->card()->scene().items) {
+        if (const auto* run = std::get_if<viewkit::TextRun>(&item))
+            texts.push_back(run->text);
+    }
+    return texts;
+}
+
+} // namespace gallery_testing
