@@ -58,8 +58,11 @@ QWidget* FormSection::addRow(const QString& label, QWidget* control)
     auto* text = new QLabel(label, row);
     text->setBuddy(control);
     control->setAccessibleName(label);
-    line->addWidget(text, 1);
-    line->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    // A control that can grow (a field, a picker) takes the room its label leaves; a
+    // switch stays small at the row's end.
+    const bool grows = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    line->addWidget(text, grows ? 0 : 1);
+    line->addWidget(control, grows ? 1 : 0, grows ? Qt::Alignment() : Qt::AlignRight | Qt::AlignVCenter);
     return addRowWidget(row);
 }
 

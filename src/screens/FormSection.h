@@ -20,7 +20,8 @@ public:
     explicit FormSection(const QString& header, QWidget* parent = nullptr);
 
     // A row of `label` and `control`; the control is named for accessibility by the label
-    // and the label's click gives it the focus. Returns the row.
+    // and the label's click gives it the focus. A control whose horizontal size policy
+    // expands takes the rest of the row, any other sits at its end. Returns the row.
     QWidget* addRow(const QString& label, QWidget* control);
     // A row of one widget across the box. Returns the row.
     QWidget* addWidget(QWidget* widget);

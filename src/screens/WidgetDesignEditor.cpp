@@ -22,7 +22,7 @@ QComboBox* enumPicker(QWidget* parent)
     // The column is narrow: a picker gives up width before its label does, and elides.
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(9);
-    picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    picker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return picker;
 }
 
@@ -74,7 +74,7 @@ FormSection* WidgetDesignEditor::designSection()
 {
     auto* section = new FormSection(tr("Design"));
     name_ = new QLineEdit;
-    name_->setMinimumWidth(120);
+    name_->setMinimumWidth(100);
     layout_ = enumPicker<AgendaStyle>(section);
     appearance_ = enumPicker<AgendaAppearance>(section);
     section->addRow(tr("Name"), name_);
