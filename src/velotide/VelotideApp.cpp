@@ -1,0 +1,209 @@
+#include "VelotideApp.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "AgendaModel.h"
+#include "AppScreens.h"
+#include "TamselAppIcon.h"
+#include "TamselBrand.h"
+#include "UserDefaults.h"
+#include "VelotideMainWindow.h"
+#include "VelotideRootView.h"
+#include "VelotideTrayItem.h"
+
+const QString VelotideApp::agendaWindow = QStringLiteral("agenda");
+const QString VelotideApp::settingsWindow = QStringLiteral("settings");
+const QString VelotideApp::dataSharingWindow = QStringLiteral("data-sharing");
+const QString VelotideApp::widgetSetupWindow = QStringLiteral("widget-setup");
+
+namespace {
+
+// The widget setup guide's scroll view: its fixed size and the space around the guide.
+constexpr QSize widgetSetupSize{650, 690};
+constexpr int widgetSetupMargin = 30;
+
+void tint(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Highlight, TamselBrand::accentColor());
+    palette.setColor(QPalette::Link, TamselBrand::accentColor());
+    widget->setPalette(palette);
+}
+
+// A window as large as `screen` needs, which the user cannot resize.
+QWidget* sizedByContent(QWidget* screen)
+{
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(screen);
+    return window;
+}
+
+// The guide in a vertical scroll view of a fixed size, its scroll bar always shown.
+QWidget* scrollingGuide(QWidget* guide)
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(widgetSetupMargin, widgetSetupMargin, widgetSetupMargin, widgetSetupMargin);
+    layout->addWidget(guide);
+    auto* scroll = new QScrollArea;
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setFixedSize(widgetSetupSize);
+    tint(scroll);
+    return scroll;
+}
+
+} // namespace
+
+VelotideApp::VelotideApp(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), delegate_(AgendaAppDelegate::ActivationPolicy::regular,
+                                                                   services_.policy)
+{
+    if (!services_.model.defaults)
+        services_.model.defaults = std::make_shared<UserDefaults>();
+    if (!services_.openLink)
+        services_.openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!services_.quit)
+        services_.quit = [] { QCoreApplication::quit(); };
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The product icon for every window; without it the desktop's default stays.
+    const QIcon icon = TamselAppIcon::icon();
+    if (!icon.pixmap(QSize(64, 64)).isNull())
+        QApplication::setWindowIcon(icon);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &VelotideApp::saveBeforeQuitting);
+}
+
+VelotideApp::~VelotideApp()
+{
+    for (auto& [id, window] : windows_)
+        delete window.data();
+}
+
+void VelotideApp::start()
+{
+    VelotideTrayItem::Commands commands{
+        [this] { showAgenda(); },
+        [this] {
+            openWindow(widgetSetupWindow);
+            delegate_.activate();
+        },
+        [this] { services_.quit(); },
+    };
+    tray_ = std::make_unique<VelotideTrayItem>(model(), defaults(), std::move(commands));
+    openWindow(agendaWindow);
+}
+
+AgendaModel& VelotideApp::model()
+{
+    if (!model_)
+        model_ = std::make_unique<AgendaModel>(services_.model);
+    return *model_;
+}
+
+QWidget* VelotideApp::window(const QString& id) const
+{
+    // A closed window is hidden until it is deleted on the next turn of the event loop.
+    const auto found = windows_.find(id);
+    return found != windows_.end() && found->second && found->second->isVisible() ? found->second.data() : nullptr;
+}
+
+QWidget* VelotideApp::openWindow(const QString& id)
+{
+    QWidget* window = this->window(id);
+    if (!window) {
+        if (QWidget* closed = windows_[id])
+            closed->deleteLater();
+        window = makeWindow(id);
+        if (!window)
+            return nullptr;
+        window->setObjectName(id);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        windows_[id] = window;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    delegate_.bringToFront(window);
+    return window;
+}
+
+QWidget* VelotideApp::makeWindow(const QString& id)
+{
+    const AppScreens::OpenWindow open = [this](const QString& other) { openWindow(other); };
+    QWidget* window = nullptr;
+    if (id == agendaWindow) {
+        return makeMainWindow();
+    } else if (id == settingsWindow) {
+        window = sizedByContent(AppScreens::settings(model(), open));
+        window->setWindowTitle(QStringLiteral("Velotide Settings"));
+    } else if (id == dataSharingWindow) {
+        window = sizedByContent(AppScreens::dataUse());
+        window->setWindowTitle(QStringLiteral("Data & Sharing"));
+    } else if (id == widgetSetupWindow) {
+        window = scrollingGuide(AppScreens::widgetSetup(model(), open));
+        window->setWindowTitle(QStringLiteral("Add a Velotide widget"));
+    }
+    return window;
+}
+
+QWidget* VelotideApp::makeMainWindow()
+{
+    auto* root = new VelotideRootView(model(), defaults(), [this](const QString& id) { openWindow(id); });
+    VelotideMainWindow::Commands commands{
+        services_.openLink,
+        [this] { openWindow(widgetSetupWindow); },
+        [this] { openWindow(settingsWindow); },
+        [this] { services_.quit(); },
+    };
+    auto* window = new VelotideMainWindow(root, std::move(commands));
+    connect(window, &VelotideMainWindow::appeared, this, [this] {
+        delegate_.openAgenda = [this] { openWindow(agendaWindow); };
+        delegate_.setPolicy(AgendaAppDelegate::ActivationPolicy::regular);
+    });
+    return window;
+}
+
+void VelotideApp::showAgenda()
+{
+    openWindow(agendaWindow);
+    delegate_.activate();
+}
+
+void VelotideApp::openURL(const QUrl& url)
+{
+    // The link belongs to the main window: one that brings the application to the front
+    // opens it when it is closed. The scheme is the desktop's business.
+    if (url.host() != QLatin1String("refresh")) {
+        showAgenda();
+        return;
+    }
+    AgendaModel& model = this->model();
+    const bool signedIn = model.signedIn();
+    // Started and left to run: a refresh asked for during a sync is dropped by the model.
+    model.refreshFromUser();
+    // Signed out, the user is shown how to connect; signed in, the refresh runs unseen.
+    if (!signedIn)
+        showAgenda();
+}
+
+void VelotideApp::reopen()
+{
+    delegate_.reopen();
+}
+
+void VelotideApp::saveBeforeQuitting()
+{
+    // Designs edited in the last moments before quitting are still waiting for their
+    // save: they are saved now rather than lost.
+    if (model_ && model_->hasUnappliedDesigns())
+        model_->applyDesigns();
+}

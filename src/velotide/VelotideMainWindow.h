@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
+
+// The main window "Velotide" (id "agenda"): the root view, 1300 × 850 points at first,
+// never smaller than its content. Its menu bar holds the application menu (settings,
+// quit) and the Help menu: "Velotide Help", "Add a desktop widget…", "Contact support"
+// and "Privacy policy". It says each time it is shown, for the application's task-bar
+// policy and reopen requests.
+class VelotideMainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize defaultSize{1300, 850};
+
+    // What the menus' commands reach.
+    struct Commands {
+        std::function<void(const QUrl&)> openLink; // the desktop's browser or mail program
+        std::function<void()> openWidgetSetup;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+    };
+
+    // The Help menu's pages.
+    static QUrl helpPage();
+    static QUrl privacyPage();
+
+    VelotideMainWindow(QWidget* content, Commands commands, QWidget* parent = nullptr);
+
+signals:
+    void appeared();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addMenus();
+
+    Commands commands_;
+};

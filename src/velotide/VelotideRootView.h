@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "AppScreens.h"
+
+class AgendaModel;
+class UserDefaults;
+
+// The main window's content: onboarding until the user has completed it (the setting
+// "velotide.onboardingComplete"), the design gallery from then on, in this launch and
+// every later one. Both are tinted in the accent colour. Each time the application
+// becomes active it asks the model for a new count of the placed widgets.
+class VelotideRootView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The titles of onboarding's four steps.
+    static const QStringList& onboardingSteps();
+
+    VelotideRootView(AgendaModel& model, UserDefaults& defaults, AppScreens::OpenWindow openWindow,
+                     QWidget* parent = nullptr);
+
+    // Whether onboarding has been completed: the gallery is shown.
+    bool complete() const;
+    // The screen shown.
+    QWidget* screen() const { return screen_; }
+
+private:
+    // Shows the screen the setting asks for, unless it is shown already.
+    void showScreen();
+
+    AgendaModel& model_;
+    UserDefaults& defaults_;
+    AppScreens::OpenWindow openWindow_;
+    QPointer<QWidget> screen_;
+    bool showsGallery_ = false;
+};

@@ -1,0 +1,181 @@
+// "velotide" links and second launches: the real program started a second time hands its
+// link, or its reopen request, to the application running in this test over the test's
+// session bus, and ends.
+#include "ShellFixture.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <future>
+#include <QSignalSpy>
+
+#include "AgendaAppDelegate.h"
+#include "AgendaModel.h"
+#include "SingleInstance.h"
+
+using namespace shell_testing;
+
+namespace {
+
+const QString connectHint = QStringLiteral(
+    "Connect Google Calendar in Connection & Settings to refresh directly. Your saved events are still available.");
+
+// Runs the program with `arguments` and `environment` changes; its exit code, and what
+// it wrote to `output`.
+int runProgram(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& environment = {},
+               QString* output = nullptr)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) {
+        if (value.isNull())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(VELOTIDE_PROGRAM), arguments);
+    // The running application answers from this process's event loop.
+    EXPECT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 20000)) << "the launch did not end";
+    if (output)
+        *output = QString::fromLocal8Bit(program.readAll());
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+} // namespace
+
+class Links : public ShellFixture {
+protected:
+    void TearDown() override
+    {
+        instance_.reset();
+        app_.reset();
+        ShellFixture::TearDown();
+    }
+    // Starts the application in this session, anew, with its main window closed: in the
+    // tray only.
+    void run()
+    {
+        instance_.reset();
+        app_.reset();
+        settle();
+        app_ = startedApp();
+        instance_ = std::make_unique<SingleInstance>();
+        ASSERT_EQ(instance_->claim(), SingleInstance::Claim::running);
+        QObject::connect(instance_.get(), &SingleInstance::reopenRequested, app_.get(), &VelotideApp::reopen);
+        QObject::connect(instance_.get(), &SingleInstance::linkOpened, app_.get(), &VelotideApp::openURL);
+        app_->window(VelotideApp::agendaWindow)->close();
+        settle();
+        reloads_ = widgets->reloads;
+        server->clearRequests();
+    }
+    // What a link did to the application: whether it reloaded the widgets, synced, and
+    // brought the main window to the front.
+    void expectAnswer(bool reloaded, bool synced, bool inFront)
+    {
+        EXPECT_EQ(widgets->reloads > reloads_, reloaded);
+        EXPECT_EQ(!calendarRequests().empty(), synced);
+        QWidget* agenda = app_->window(VelotideApp::agendaWindow);
+        if (inFront) {
+            EXPECT_TRUE(waitUntil([&] { return agenda && activeAppWindow() == agenda; }, 3000));
+            EXPECT_EQ(app_->delegate().activationPolicy(), AgendaAppDelegate::ActivationPolicy::regular);
+        } else {
+            EXPECT_EQ(agenda, nullptr) << "stays in the background";
+            EXPECT_EQ(app_->delegate().activationPolicy(), AgendaAppDelegate::ActivationPolicy::accessory);
+        }
+    }
+
+    std::unique_ptr<VelotideApp> app_;
+    std::unique_ptr<SingleInstance> instance_;
+    int reloads_ = 0;
+};
+
+TEST_F(Links, RefreshWhileSignedInSyncsInTheBackground)
+{
+    storeSignIn();
+    run();
+    ASSERT_EQ(runProgram({QStringLiteral("velotide://refresh")}), 0);
+    ASSERT_TRUE(waitUntil([&] { return !calendarRequests().empty() && !app_->model().busy(); }));
+    expectAnswer(true, true, false);
+    EXPECT_EQ(app_->model().message(), QString());
+}
+
+TEST_F(Links, RefreshWhileSignedOutShowsHowToConnect)
+{
+    run();
+    ASSERT_EQ(runProgram({QStringLiteral("velotide://refresh")}), 0);
+    ASSERT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+    expectAnswer(true, false, true);
+    EXPECT_EQ(app_->model().message(), connectHint);
+}
+
+TEST_F(Links, OtherLinksOnlyBringTheApplicationToTheFront)
+{
+    storeSignIn();
+    for (const char* link : {"velotide://open", "velotide:", "velotide:refresh"}) {
+        SCOPED_TRACE(link);
+        run();
+        ASSERT_EQ(runProgram({QString::fromLatin1(link)}), 0);
+        ASSERT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+        expectAnswer(false, false, true);
+    }
+}
+
+TEST_F(Links, ALaunchWithoutALinkReopensTheMainWindow)
+{
+    run();
+    ASSERT_EQ(runProgram({}), 0);
+    ASSERT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+    expectAnswer(false, false, true);
+}
+
+TEST_F(Links, WithoutADisplayALaunchCanOnlyHandOver)
+{
+    const std::vector<std::pair<QString, QString>> noDisplay{
+        {QStringLiteral("DISPLAY"), QString()},
+        {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+        {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
+    QString output;
+    EXPECT_EQ(runProgram({QStringLiteral("--help")}, noDisplay, &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("[link]"))) << output.toStdString();
+    EXPECT_TRUE(output.simplified().contains(QStringLiteral("velotide://refresh reloads"))) << output.toStdString();
+    EXPECT_TRUE(output.simplified().contains(QStringLiteral("velotide://open brings"))) << output.toStdString();
+
+    EXPECT_EQ(runProgram({}, noDisplay, &output), 1) << "nothing runs to hand over to";
+    EXPECT_TRUE(output.contains(QStringLiteral("no display"))) << output.toStdString();
+
+    run();
+    EXPECT_EQ(runProgram({QStringLiteral("velotide://open")}, noDisplay), 0);
+    EXPECT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+}
+
+TEST(SingleInstance, TheFirstClaimRunsTheOthersHandOver)
+{
+    ensureWidgetsApplication();
+    SingleInstance first;
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::running);
+    // Another process's connection to the same bus.
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
+    {
+        SingleInstance second(other);
+        EXPECT_EQ(second.claim(), SingleInstance::Claim::handOver);
+    }
+    QSignalSpy links(&first, &SingleInstance::linkOpened);
+    QSignalSpy reopens(&first, &SingleInstance::reopenRequested);
+    // A second launch waits for the answer: from another thread, while this one answers.
+    const auto handOver = [&](QStringList given) {
+        auto call = std::async(std::launch::async, [&] { return SingleInstance::handOver(other, given); });
+        EXPECT_TRUE(waitUntil([&] { return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return call.get();
+    };
+    EXPECT_EQ(handOver({QStringLiteral("velotide://refresh"), QStringLiteral("velotide://open")}), std::nullopt);
+    EXPECT_EQ(handOver({}), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return links.size() == 2 && reopens.size() == 1; }));
+    EXPECT_EQ(links[0][0].toUrl(), QUrl(QStringLiteral("velotide://refresh")));
+    EXPECT_EQ(links[1][0].toUrl(), QUrl(QStringLiteral("velotide://open")));
+    QDBusConnection::disconnectFromBus(QStringLiteral("other"));
+
+    SingleInstance offBus(QDBusConnection(QStringLiteral("no such connection")));
+    EXPECT_EQ(offBus.claim(), SingleInstance::Claim::noBus);
+}

@@ -1,0 +1,115 @@
+// The tray item: its menu in order with its enabled states, the connection line, and
+// "Hide from menu bar" sharing one setting with the settings screen.
+#include "ShellFixture.h"
+
+#include <QSignalSpy>
+
+#include "AgendaModel.h"
+#include "VelotideTrayItem.h"
+
+using namespace shell_testing;
+
+namespace {
+
+// The menu as the user reads it: each entry's text, "---" for a divider, and "(off)"
+// after an entry that cannot be chosen.
+std::vector<std::string> entries(QMenu& menu)
+{
+    std::vector<std::string> texts;
+    for (const QAction* action : menu.actions())
+        texts.push_back(action->isSeparator() ? "---" : action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
+    return texts;
+}
+
+} // namespace
+
+class TrayItem : public ShellFixture {};
+
+TEST_F(TrayItem, MenuInOrderWithTheConnectionLine)
+{
+    auto app = startedApp();
+    QMenu& menu = app->trayItem()->menu();
+    EXPECT_EQ(entries(menu), (std::vector<std::string>{"Open Velotide", "Refresh events", "Reload widget views",
+                                                       "Add a desktop widget…", "---",
+                                                       "Google Calendar is not connected (off)", "Hide from menu bar",
+                                                       "Quit"}));
+    EXPECT_TRUE(app->trayItem()->trayIcon().isVisible()) << "shown by default";
+    EXPECT_FALSE(app->trayItem()->trayIcon().icon().isNull());
+}
+
+TEST_F(TrayItem, RefreshIsOffWhileASyncRunsAndTheLineFollowsTheConnection)
+{
+    storeSignIn();
+    auto app = makeApp();
+    app->start();
+    QMenu& menu = app->trayItem()->menu();
+    QAction* refresh = menuItem(menu, "Refresh events");
+    EXPECT_EQ(entries(menu)[5], "Connected to Google Calendar (off)");
+    ASSERT_TRUE(waitUntil([&] { return app->model().busy(); })) << "the launch check syncs";
+    EXPECT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !app->model().busy(); }));
+    EXPECT_TRUE(refresh->isEnabled());
+
+    // The menu's refresh: the widgets reload and a sync runs, with the application left
+    // where it is.
+    const int reloads = widgets->reloads;
+    server->clearRequests();
+    refresh->trigger();
+    EXPECT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !app->model().busy(); }));
+    EXPECT_EQ(widgets->reloads, reloads + 2) << "before the sync, and after it saved";
+    EXPECT_FALSE(calendarRequests().empty());
+
+    app->model().disconnect();
+    EXPECT_EQ(entries(menu)[5], "Google Calendar is not connected (off)");
+}
+
+TEST_F(TrayItem, CommandsOpenWindowsReloadWidgetsAndQuit)
+{
+    auto app = startedApp();
+    QMenu& menu = app->trayItem()->menu();
+    app->window(VelotideApp::agendaWindow)->close();
+    settle();
+
+    menuItem(menu, "Add a desktop widget…")->trigger();
+    QWidget* setup = app->window(VelotideApp::widgetSetupWindow);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return activeAppWindow() == setup; }, 3000)) << "the guide in front";
+
+    menuItem(menu, "Open Velotide")->trigger();
+    QWidget* agenda = app->window(VelotideApp::agendaWindow);
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return activeAppWindow() == agenda; }, 3000)) << "the main window in front";
+
+    const int reloads = widgets->reloads;
+    const int census = widgets->censusRequests;
+    menuItem(menu, "Reload widget views")->trigger();
+    EXPECT_EQ(widgets->reloads, reloads + 1);
+    EXPECT_EQ(widgets->censusRequests, census + 1);
+
+    menuItem(menu, "Quit")->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(TrayItem, HidingAndTheSettingsSwitchShareOneValue)
+{
+    auto app = startedApp();
+    VelotideTrayItem& tray = *app->trayItem();
+    QSignalSpy changed(&app->defaults(), &UserDefaults::changed);
+
+    menuItem(tray.menu(), "Hide from menu bar")->trigger();
+    EXPECT_FALSE(tray.trayIcon().isVisible());
+    EXPECT_FALSE(app->defaults().boolean(UserDefaults::showInMenuBarKey, true)) << "what the settings switch reads";
+    EXPECT_EQ(changed.size(), 1);
+
+    // The settings switch "Show in menu bar" writes the same setting.
+    app->defaults().setBoolean(UserDefaults::showInMenuBarKey, true);
+    EXPECT_TRUE(tray.trayIcon().isVisible());
+
+    // And the next launch finds it as it was left.
+    app->defaults().setBoolean(UserDefaults::showInMenuBarKey, false);
+    app.reset();
+    settle();
+    app = startedApp();
+    EXPECT_FALSE(app->trayItem()->trayIcon().isVisible());
+}

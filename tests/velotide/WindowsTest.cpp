@@ -1,0 +1,194 @@
+// The application's windows, opened by id and each at most once, the main window's menus
+// and its root view: onboarding until it is completed, the gallery from then on.
+#include "ShellFixture.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "AgendaModel.h"
+#include "TamselBrand.h"
+#include "VelotideRootView.h"
+#include "WidgetPreferencesStore.h"
+
+using namespace shell_testing;
+
+namespace {
+
+int windowsNamed(const QString& id)
+{
+    int count = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        count += w->objectName() == id && w->isVisible();
+    return count;
+}
+
+QMenu* menuNamed(QMainWindow& window, const char* title)
+{
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text().remove(u'&') == QLatin1String(title))
+            return action->menu();
+    }
+    ADD_FAILURE() << "no menu " << title;
+    return nullptr;
+}
+
+// Goes through onboarding as the user does.
+void finishOnboarding(VelotideRootView& root)
+{
+    auto* finish = root.screen()->findChild<QPushButton*>();
+    ASSERT_NE(finish, nullptr);
+    finish->click();
+    ShellFixture::settle();
+}
+
+bool isGallery(const QWidget* screen)
+{
+    return screen && screen->objectName() == QLatin1String("gallery");
+}
+
+VelotideRootView* rootView(VelotideApp& app)
+{
+    auto* window = qobject_cast<QMainWindow*>(app.window(VelotideApp::agendaWindow));
+    return window ? qobject_cast<VelotideRootView*>(window->centralWidget()) : nullptr;
+}
+
+} // namespace
+
+class Windows : public ShellFixture {};
+
+TEST_F(Windows, EachOpensOnceByIdAndComesToTheFront)
+{
+    auto app = startedApp();
+    const struct {
+        const QString& id;
+        const char* title;
+    } windows[] = {
+        {VelotideApp::agendaWindow, "Velotide"},
+        {VelotideApp::settingsWindow, "Velotide Settings"},
+        {VelotideApp::dataSharingWindow, "Data & Sharing"},
+        {VelotideApp::widgetSetupWindow, "Add a Velotide widget"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.title);
+        QWidget* opened = app->openWindow(w.id);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->windowTitle(), QString::fromUtf8(w.title));
+        EXPECT_EQ(app->openWindow(w.id), opened) << "the open window, not another";
+        EXPECT_EQ(windowsNamed(w.id), 1);
+        EXPECT_TRUE(waitUntil([&] { return activeAppWindow() == opened; }, 3000));
+    }
+    EXPECT_EQ(app->openWindow(QStringLiteral("no such window")), nullptr);
+
+    // Closed, a window is gone; opened again, it starts afresh.
+    QPointer<QWidget> settings = app->window(VelotideApp::settingsWindow);
+    settings->close();
+    settle();
+    EXPECT_TRUE(settings.isNull());
+    EXPECT_NE(app->openWindow(VelotideApp::settingsWindow), nullptr);
+}
+
+TEST_F(Windows, MainWindowStartsLargeAndNeverShrinksBelowItsContent)
+{
+    auto app = startedApp();
+    QWidget* agenda = app->window(VelotideApp::agendaWindow);
+    EXPECT_EQ(agenda->size(), QSize(1300, 850));
+    const QSize content = rootView(*app)->minimumSizeHint();
+    EXPECT_GT(content.width(), 0);
+    agenda->resize(200, 150);
+    EXPECT_GE(agenda->width(), content.width());
+    EXPECT_GE(agenda->height(), content.height());
+}
+
+TEST_F(Windows, TheWidgetGuideScrollsInAFixedWindow)
+{
+    auto app = startedApp();
+    auto* scroll = qobject_cast<QScrollArea*>(app->openWindow(VelotideApp::widgetSetupWindow));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->minimumSize(), QSize(650, 690));
+    EXPECT_EQ(scroll->maximumSize(), QSize(650, 690));
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(scroll->widget()->layout()->contentsMargins(), QMargins(30, 30, 30, 30));
+    EXPECT_EQ(scroll->palette().color(QPalette::Highlight), TamselBrand::accentColor());
+}
+
+TEST_F(Windows, HelpMenuAndTheApplicationMenu)
+{
+    auto app = startedApp();
+    auto& agenda = *qobject_cast<QMainWindow*>(app->window(VelotideApp::agendaWindow));
+    QMenu* help = menuNamed(agenda, "Help");
+    ASSERT_NE(help, nullptr);
+    std::vector<std::string> items;
+    for (const QAction* action : help->actions())
+        items.push_back(action->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"Velotide Help", "Add a desktop widget…", "Contact support",
+                                                "Privacy policy"}));
+
+    for (const char* link : {"Velotide Help", "Contact support", "Privacy policy"})
+        menuItem(*help, link)->trigger();
+    EXPECT_EQ(openedLinks, (std::vector<QUrl>{TamselBrand::website().resolved(QUrl(QStringLiteral("help/"))),
+                                              TamselBrand::support(),
+                                              TamselBrand::website().resolved(QUrl(QStringLiteral("privacy/")))}));
+    EXPECT_TRUE(openedLinks.front().toString().endsWith(QLatin1String("/help/")));
+
+    menuItem(*help, "Add a desktop widget…")->trigger();
+    EXPECT_NE(app->window(VelotideApp::widgetSetupWindow), nullptr);
+
+    QMenu* application = menuNamed(agenda, "Velotide");
+    ASSERT_NE(application, nullptr);
+    menuItem(*application, "Settings…")->trigger();
+    EXPECT_NE(app->window(VelotideApp::settingsWindow), nullptr);
+    menuItem(*application, "Quit Velotide")->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Windows, OnboardingUntilCompletedThenTheGalleryForGood)
+{
+    auto app = startedApp();
+    VelotideRootView* root = rootView(*app);
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->complete());
+    QWidget* onboarding = root->screen();
+    EXPECT_EQ(root->palette().color(QPalette::Highlight), TamselBrand::accentColor()) << "the accent tint";
+
+    finishOnboarding(*root);
+    EXPECT_TRUE(root->complete());
+    EXPECT_NE(root->screen(), onboarding) << "the gallery, at once";
+    EXPECT_TRUE(defaults->boolean(UserDefaults::onboardingCompleteKey)) << "kept";
+    EXPECT_TRUE(isGallery(root->screen()));
+
+    app.reset();
+    settle();
+    app = startedApp();
+    EXPECT_TRUE(isGallery(rootView(*app)->screen())) << "after a restart";
+}
+
+TEST_F(Windows, EveryReturnToTheApplicationCountsTheWidgets)
+{
+    auto app = startedApp();
+    const int census = widgets->censusRequests;
+    const int reloads = widgets->reloads;
+    // What the desktop says when the user leaves the application and comes back.
+    for (const auto state : {Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationInactive,
+                             Qt::ApplicationActive})
+        emit qGuiApp->applicationStateChanged(state);
+    EXPECT_EQ(widgets->censusRequests, census + 2);
+    EXPECT_EQ(widgets->reloads, reloads) << "a count only";
+}
+
+TEST_F(Windows, QuittingSavesTheDesignsStillWaitingForTheirSave)
+{
+    auto app = startedApp();
+    WidgetPreferences edited = app->model().widgetPreferences();
+    edited.designs.front().name = "Renamed just before quitting";
+    app->model().setWidgetPreferences(edited);
+    ASSERT_TRUE(app->model().hasUnappliedDesigns());
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_FALSE(app->model().hasUnappliedDesigns());
+    EXPECT_EQ(WidgetPreferencesStore::load(), edited);
+}
