@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AgendaGalleryView.h"
 #include "AgendaModel.h"
 
 namespace {
@@ -22,10 +23,10 @@ QWidget* placeholder(const QString& name, QSize minimum)
 
 namespace AppScreens {
 
-QWidget* gallery(AgendaModel&, const OpenWindow&)
+QWidget* gallery(AgendaModel& model, const OpenWindow& openWindow)
 {
-    QWidget* screen = placeholder(QStringLiteral("Design gallery"), {1130, 780});
-    screen->setObjectName(QStringLiteral("gallery"));
+    auto* screen = new AgendaGalleryView(model);
+    QObject::connect(screen, &AgendaGalleryView::openWindowRequested, screen, openWindow);
     return screen;
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "AgendaGalleryView.h"
 #include "AgendaModel.h"
 #include "TamselBrand.h"
 #include "VelotideRootView.h"
@@ -48,7 +49,7 @@ void finishOnboarding(VelotideRootView& root)
 
 bool isGallery(const QWidget* screen)
 {
-    return screen && screen->objectName() == QLatin1String("gallery");
+    return qobject_cast<const AgendaGalleryView*>(screen) != nullptr;
 }
 
 VelotideRootView* rootView(VelotideApp& app)
