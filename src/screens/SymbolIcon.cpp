@@ -1,5 +1,8 @@
 #include "SymbolIcon.h"
 
+#include <map>
+#include <tuple>
+
 #include "Image.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
@@ -8,7 +11,18 @@
 
 namespace SymbolIcon {
 
-QPixmap pixmap(const QString& name, double points, const QColor& color, bool bold, double devicePixelRatio)
+namespace {
+
+// A symbol drawn once is kept: lists and labels ask for the same few again on every paint.
+using Key = std::tuple<QString, double, QRgb, bool, double>;
+
+std::map<Key, QPixmap>& drawn()
+{
+    static std::map<Key, QPixmap> cache;
+    return cache;
+}
+
+QPixmap draw(const QString& name, double points, const QColor& color, bool bold, double devicePixelRatio)
 {
     if (!viewkit::SystemSymbol::named(name.toStdString()))
         return {};
@@ -21,6 +35,17 @@ QPixmap pixmap(const QString& name, double points, const QColor& color, bool bol
             .foregroundStyle(viewkit::Style(ink));
     const viewkit::Scene scene = viewkit::render(symbol, {points, points}, measurer);
     return QPixmap::fromImage(viewkit::ScenePainter::image(scene, devicePixelRatio));
+}
+
+} // namespace
+
+QPixmap pixmap(const QString& name, double points, const QColor& color, bool bold, double devicePixelRatio)
+{
+    const Key key{name, points, color.rgba(), bold, devicePixelRatio};
+    auto found = drawn().find(key);
+    if (found == drawn().end())
+        found = drawn().emplace(key, draw(name, points, color, bold, devicePixelRatio)).first;
+    return found->second;
 }
 
 QIcon icon(const QString& name, double points, const QColor& color, bool bold)

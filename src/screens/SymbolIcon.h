@@ -12,6 +12,7 @@ namespace SymbolIcon {
 
 // `name` drawn `points` × `points` in `color`, with strokes of the weight of a font of
 // that size (`bold` for the heavier stroke of semibold text), sharp at `devicePixelRatio`.
+// Each is drawn once and then kept (main thread only).
 QPixmap pixmap(const QString& name, double points, const QColor& color, bool bold = false,
                double devicePixelRatio = 2);
 
