@@ -33,8 +33,7 @@ AgendaGalleryView::AgendaGalleryView(AgendaModel& model, Clock clock, QWidget* p
     row->addWidget(previewPane_, 1);
     row->addWidget(new Divider(Qt::Vertical, this));
     row->addWidget(editor_);
-    setTabOrder(sidebar_, previewPane_);
-    setTabOrder(previewPane_, editor_);
+    // Tab goes through the columns from left to right, in the order their controls are made.
 
     connect(&model_, &AgendaModel::snapshotChanged, this, [this] {
         savedSnapshot_ = SharedSnapshot(model_.snapshot());

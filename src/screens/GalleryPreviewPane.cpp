@@ -29,6 +29,13 @@ protected:
     }
 };
 
+// What the stage scrolls: the card and its caption, centred, never smaller than 390 × 380
+// points nor than they need, so that a card larger than the stage scrolls both ways.
+class StageContent : public QWidget {
+public:
+    QSize minimumSizeHint() const override { return layout()->totalMinimumSize().expandedTo({390, 380}); }
+};
+
 QLabel* secondary(QLabel* label)
 {
     label->setForegroundRole(QPalette::PlaceholderText);
@@ -130,9 +137,9 @@ QWidget* GalleryPreviewPane::stage()
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    content->setMinimumSize(390, 380);
+    auto* content = new StageContent;
     auto* centre = new QVBoxLayout(content);
+    centre->setSizeConstraint(QLayout::SetNoConstraint);
     centre->setContentsMargins(24, 24, 24, 24);
     centre->setSpacing(0); // the card widget keeps the caption's 16 points below the card
     centre->addStretch(1);

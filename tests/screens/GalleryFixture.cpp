@@ -47,7 +47,10 @@ void GalleryFixture::saveConnectedAgenda(Moment fetchedAt)
 
 void GalleryFixture::waitForDesignSave()
 {
-    runFor(AgendaModel::designSaveDelayMilliseconds + 150);
+    const QString errorBefore = model->designError();
+    EXPECT_TRUE(waitUntil([&] {
+        return !model->hasUnappliedDesigns() || (!model->designError().isEmpty() && model->designError() != errorBefore);
+    })) << "no design save";
 }
 
 void GalleryFixture::clickRow(const std::string& id)

@@ -34,7 +34,8 @@ protected:
     AgendaGalleryView& openGallery();
     // Saves a connected agenda from Google fetched at `fetchedAt` before the model starts.
     void saveConnectedAgenda(Moment fetchedAt);
-    // Lets the designs' save delay pass.
+    // Waits for the save that follows the last edit: until the designs are saved, or a
+    // failure other than the one shown now.
     void waitForDesignSave();
 
     GallerySidebar& sidebar() { return *gallery->sidebar(); }

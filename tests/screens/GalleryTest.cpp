@@ -257,6 +257,34 @@ TEST_F(GalleryTest, LinksAskTheApplicationForItsWindows)
     EXPECT_EQ(asked[2][0].toString(), "widget-setup");
 }
 
+TEST_F(GalleryTest, TabGoesThroughTheColumnsFromLeftToRight)
+{
+    openGallery();
+    list().setFocus();
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 40 && visited.back() != editor().nameField(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    const auto at = [&](QWidget* w) { return std::find(visited.begin(), visited.end(), w) - visited.begin(); };
+    const std::vector<QWidget*> order{&list(),
+                                      sidebar().addButton(),
+                                      sidebar().duplicateButton(),
+                                      sidebar().deleteButton(),
+                                      sidebar().refreshButton(),
+                                      sidebar().settingsLink(),
+                                      sidebar().privacyLink(),
+                                      sidebar().setupGuideLink(),
+                                      pane().sizePicker(),
+                                      pane().addWidgetButton(),
+                                      editor().nameField()};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(at(order[i]), at(order[i + 1]));
+        EXPECT_LT(at(order[i + 1]), static_cast<long>(visited.size()));
+    }
+}
+
 TEST_F(GalleryTest, TheWindowKeepsItsLeastSizeAndTheColumnsTheirWidths)
 {
     openGallery();
