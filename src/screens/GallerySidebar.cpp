@@ -153,9 +153,13 @@ void GallerySidebar::refresh()
     const QString updated = updatedText(model.snapshot());
     updated_->setText(updated);
     updated_->setVisible(!updated.isEmpty());
-    refresh_->setText(signedIn ? tr("Refresh events") : tr("Connect calendar"));
-    refresh_->setIcon(SymbolIcon::icon(signedIn ? QStringLiteral("arrow.clockwise") : QStringLiteral("person.crop.circle"),
-                                       13, ScreenColors::primaryText(palette()), true));
+    const QString action = signedIn ? tr("Refresh events") : tr("Connect calendar");
+    if (refresh_->text() != action || refreshInk_ != ScreenColors::primaryText(palette())) {
+        refreshInk_ = ScreenColors::primaryText(palette());
+        refresh_->setText(action);
+        refresh_->setIcon(SymbolIcon::icon(signedIn ? QStringLiteral("arrow.clockwise") : QStringLiteral("person.crop.circle"),
+                                           13, refreshInk_, true));
+    }
     refresh_->setEnabled(!model.busy());
 }
 

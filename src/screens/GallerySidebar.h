@@ -54,6 +54,7 @@ private:
     SymbolLabel* connection_;
     QLabel* updated_;
     QPushButton* refresh_;
+    QColor refreshInk_; // the ink its symbol was drawn in
     LinkButton* settings_;
     LinkButton* privacy_;
     LinkButton* setupGuide_;

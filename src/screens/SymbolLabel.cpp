@@ -28,6 +28,8 @@ void SymbolLabel::setSymbol(const QString& symbol)
 
 void SymbolLabel::setText(const QString& text)
 {
+    if (text == text_->text())
+        return;
     text_->setText(text);
     setAccessibleName(text);
 }
@@ -39,6 +41,8 @@ QString SymbolLabel::text() const
 
 void SymbolLabel::setInk(Ink ink)
 {
+    if (ink == ink_ && !color_)
+        return;
     ink_ = ink;
     color_.reset();
     refresh();

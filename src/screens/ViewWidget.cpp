@@ -1,6 +1,7 @@
 #include "ViewWidget.h"
 
 #include <QEvent>
+#include <QStringList>
 
 #include <cmath>
 
@@ -55,4 +56,11 @@ void ViewWidget::relayout()
     viewkit::Environment environment;
     environment.colorScheme = colorScheme();
     setScene(viewkit::render(view_, size_, measurer(), environment));
+    // What the drawing says, for screen readers: its labelled elements, in order.
+    QStringList labels;
+    for (const viewkit::AccessibilityItem& item : scene().accessibility) {
+        if (item.kind == viewkit::AccessibilityItem::Kind::element && !item.label.empty())
+            labels << QString::fromStdString(item.label);
+    }
+    setAccessibleDescription(labels.join(QStringLiteral("; ")));
 }

@@ -18,6 +18,7 @@
 // The view is drawn in the colour scheme set with setColorScheme, or, while none is set,
 // in the scheme of the widget's palette, and drawn again when the palette changes. The
 // view is laid out once when it is set (and when the scheme changes), not on every paint.
+// Its accessible description lists the labelled elements of the drawing.
 class ViewWidget : public viewkit::SceneWidget {
     Q_OBJECT
 

@@ -84,6 +84,9 @@ TEST_F(PreviewPaneTest, SignedOutThePreviewShowsTheSampleWeek)
     EXPECT_TRUE(gallery->previewSnapshot()->connected);
     EXPECT_EQ(gallery->previewSnapshot()->source, "sample");
     EXPECT_TRUE(contains(cardTexts(), "Sample events"));
+    // Screen readers hear what the card draws.
+    EXPECT_EQ(pane().card()->card()->accessibleName(), "Widget preview");
+    EXPECT_TRUE(pane().card()->card()->accessibleDescription().contains("Refresh calendar"));
 }
 
 TEST_F(PreviewPaneTest, ConnectedTheSampleSwitchChoosesBetweenTheAgendaAndTheSampleWeek)
