@@ -9,7 +9,7 @@ packages=(
   libhowardhinnant-date-dev tzdata libicu-dev nlohmann-json3-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter-variable fonts-dejavu-core
-  xvfb xauth dbus dbus-x11 dbus-daemon dbus-bin gnome-keyring libsecret-1-0
+  xvfb xauth dbus dbus-x11 dbus-daemon dbus-bin gnome-keyring libsecret-1-0 xdg-utils
 )
 
 missing=()

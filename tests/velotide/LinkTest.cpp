@@ -8,9 +8,11 @@
 
 #include <future>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include "AgendaAppDelegate.h"
 #include "AgendaModel.h"
+#include "AtomicFile.h"
 #include "SingleInstance.h"
 
 using namespace shell_testing;
@@ -128,6 +130,41 @@ TEST_F(Links, ALaunchWithoutALinkReopensTheMainWindow)
     ASSERT_EQ(runProgram({}), 0);
     ASSERT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
     expectAnswer(false, false, true);
+}
+
+TEST_F(Links, TheDesktopsLinkOpenerReachesTheRunningApplication)
+{
+    // What the widget host does with a widget's link: hand it to the desktop's opener,
+    // which starts the handler of "velotide" links that the desktop entry declares.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        GTEST_SKIP() << "xdg-open (xdg-utils) is not installed";
+    const auto data = home_.path() / "data";
+    const auto config = home_.path() / "config";
+    std::filesystem::create_directories(data / "applications");
+    std::filesystem::create_directories(config);
+    std::filesystem::copy_file(VELOTIDE_BUILD_DESKTOP_ENTRY, data / "applications" / "app.velotide.Velotide.desktop");
+    AtomicFile::write(config / "mimeapps.list",
+                      "[Default Applications]\nx-scheme-handler/velotide=app.velotide.Velotide.desktop\n");
+
+    run();
+    QProcess open;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config.string()));
+    // A desktop of no known kind: the opener reads the desktop entries itself. It looks
+    // for a handler only where there is a display; the program it starts draws nowhere.
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":velotide-test"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    open.setProcessEnvironment(env);
+    open.setProcessChannelMode(QProcess::ForwardedChannels);
+    open.start(opener, {QStringLiteral("velotide://refresh")});
+    ASSERT_TRUE(waitUntil([&] { return open.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(open.exitCode(), 0);
+    ASSERT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+    expectAnswer(true, false, true);
+    EXPECT_EQ(app_->model().message(), connectHint);
 }
 
 TEST_F(Links, WithoutADisplayALaunchCanOnlyHandOver)
