@@ -9,9 +9,6 @@
 // application's alone.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <string>
 
 #include <QCoreApplication>
@@ -27,11 +24,12 @@
 #include "AgendaModel.h"
 #include "Calendar.h"
 #include "GoogleStandIn.h"
+#include "OwnSession.h"
+#include "ResidentMemory.h"
 
 namespace {
 
 const Moment monday = Calendar::inZone("Europe/Berlin").date(2026, 3, 2);
-const char* const sessionMark = "VELOTIDE_BENCHMARK_SESSION";
 
 // Runs the event loop until `task` has ended.
 void finish(QCoro::Task<> task)
@@ -88,15 +86,6 @@ void WholeSync(benchmark::State& state)
 }
 BENCHMARK(WholeSync)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The resident set of this process, in MB.
-double residentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // A minute of the running application with nothing due: the schedule ticks four times.
 // The time reported is the CPU time the process used in that minute.
 void IdleMinute(benchmark::State& state)
@@ -118,7 +107,7 @@ void IdleMinute(benchmark::State& state)
         loop.exec();
     }
     state.counters["ticks"] = ticks;
-    state.counters["rss_MB"] = residentMegabytes();
+    state.counters["rss_MB"] = bench_support::residentMegabytes();
 }
 BENCHMARK(IdleMinute)->MeasureProcessCPUTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -128,16 +117,7 @@ int main(int argc, char** argv)
 {
     if (GoogleStandIn::requested(argc, argv))
         return GoogleStandIn::serve(argc, argv, monday);
-    if (!qEnvironmentVariableIsSet(sessionMark)) {
-        // Never the user's own bus, keyring or folders: a session of its own.
-        ::setenv(sessionMark, "1", 1);
-        std::vector<char*> arguments{const_cast<char*>(VELOTIDE_SESSION_SCRIPT), const_cast<char*>("secret-service")};
-        arguments.insert(arguments.end(), argv, argv + argc);
-        arguments.push_back(nullptr);
-        ::execv(VELOTIDE_SESSION_SCRIPT, arguments.data());
-        std::perror("run-isolated.sh");
-        return 1;
-    }
+    bench_support::runInOwnSession(VELOTIDE_SESSION_SCRIPT, argc, argv);
     ::setenv("TZ", "Europe/Berlin", 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
