@@ -19,7 +19,7 @@ constexpr int gap = 9;
 // subtitle (10 points, secondary), 11 points of padding on every side.
 class DesignRowDelegate : public QStyledItemDelegate {
 public:
-    DesignRowDelegate(const DesignList& list) : QStyledItemDelegate(const_cast<DesignList*>(&list)), list_(list) {}
+    explicit DesignRowDelegate(DesignList& list) : QStyledItemDelegate(&list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -96,6 +96,7 @@ DesignList::DesignList(QWidget* parent) : QListWidget(parent)
     setFrameShape(QFrame::NoFrame);
     setSpacing(3);
     setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover); // a row under the pointer shows a faint plate
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
