@@ -272,6 +272,123 @@ SystemSymbol arrowTriangle2Circlepath()
     return symbol;
 }
 
+// A shield from the top centre down to a point at the bottom, for the shield symbols.
+Path shield()
+{
+    Path path;
+    path.moveTo({0.5, 0.06});
+    path.cubicTo({0.62, 0.14}, {0.74, 0.18}, {0.86, 0.19});
+    path.cubicTo({0.88, 0.56}, {0.76, 0.8}, {0.5, 0.94});
+    path.cubicTo({0.24, 0.8}, {0.12, 0.56}, {0.14, 0.19});
+    path.cubicTo({0.26, 0.18}, {0.38, 0.14}, {0.5, 0.06});
+    path.close();
+    return path;
+}
+
+// A plus sign of arms `arm` long and `halfWidth` thick around `center`, as one closed
+// subpath, to be cut out of a filled shape.
+void addPlusOutline(Path& path, Point center, double arm, double halfWidth)
+{
+    const double x = center.x, y = center.y, a = arm, w = halfWidth;
+    const Point corners[] = {{x - w, y - a}, {x + w, y - a}, {x + w, y - w}, {x + a, y - w}, {x + a, y + w}, {x + w, y + w},
+                             {x + w, y + a}, {x - w, y + a}, {x - w, y + w}, {x - a, y + w}, {x - a, y - w}, {x - w, y - w}};
+    path.moveTo(corners[0]);
+    for (const Point& corner : corners)
+        path.lineTo(corner);
+    path.close();
+}
+
+std::vector<Part> plusStrokes(Point center, double arm)
+{
+    return {{line({center.x - arm, center.y}, {center.x + arm, center.y}), false},
+            {line({center.x, center.y - arm}, {center.x, center.y + arm}), false}};
+}
+
+SystemSymbol checkmarkShield()
+{
+    Path check;
+    check.moveTo({0.34, 0.5});
+    check.lineTo({0.46, 0.62});
+    check.lineTo({0.67, 0.38});
+    return {{{shield(), false}, {check, false}}};
+}
+
+SystemSymbol lockShield()
+{
+    Path shackle;
+    shackle.addArc({0.5, 0.46}, 0.08, 180, 360);
+    return {{{shield(), false}, {roundedBox(0.37, 0.46, 0.63, 0.66, 0.03), true}, {shackle, false}}};
+}
+
+// Three slider tracks with their knobs at different places.
+SystemSymbol sliderHorizontal3()
+{
+    SystemSymbol symbol;
+    const double radius = 0.08;
+    for (const auto& [y, knob] : {std::pair{0.22, 0.66}, {0.5, 0.32}, {0.78, 0.58}}) {
+        symbol.parts.push_back({line({0.06, y}, {knob - radius, y}), false});
+        symbol.parts.push_back({line({knob + radius, y}, {0.94, y}), false});
+        symbol.parts.push_back({circle({knob, y}, radius), false});
+    }
+    return symbol;
+}
+
+// A rectangle with another one behind it, up and to the right; only the back one's top
+// and right edges show.
+std::vector<Part> rectangleOnRectangle()
+{
+    Path back;
+    back.moveTo({0.26, 0.34});
+    back.addArc({0.34, 0.2}, 0.08, 180, 270, true);
+    back.addArc({0.84, 0.2}, 0.08, 270, 360, true);
+    back.addArc({0.84, 0.6}, 0.08, 0, 90, true);
+    back.lineTo({0.74, 0.68});
+    return {{roundedBox(0.08, 0.34, 0.74, 0.86, 0.08), false}, {back, false}};
+}
+
+SystemSymbol plusRectangleOnRectangle()
+{
+    SystemSymbol symbol{rectangleOnRectangle()};
+    for (Part& part : plusStrokes({0.41, 0.6}, 0.12))
+        symbol.parts.push_back(std::move(part));
+    return symbol;
+}
+
+// A rectangle with a filled badge holding a plus on its upper right corner; the
+// rectangle's outline stops short of the badge.
+SystemSymbol rectangleBadgePlus()
+{
+    Path frame;
+    frame.moveTo({0.52, 0.24});
+    frame.addArc({0.16, 0.34}, 0.1, 270, 180, true);
+    frame.addArc({0.16, 0.72}, 0.1, 180, 90, true);
+    frame.addArc({0.68, 0.72}, 0.1, 90, 0, true);
+    frame.lineTo({0.78, 0.52});
+    Path badge = circle({0.76, 0.27}, 0.21);
+    addPlusOutline(badge, {0.76, 0.27}, 0.12, 0.035);
+    return {{{frame, false}, {badge, true}}};
+}
+
+// An arrow pointer with short rays around its tip: a click.
+SystemSymbol cursorarrowClick2()
+{
+    const Point tip{0.4, 0.36};
+    Path arrow;
+    arrow.moveTo(tip);
+    for (const Point p : {Point{0.4, 0.9}, {0.53, 0.78}, {0.62, 0.96}, {0.71, 0.92}, {0.62, 0.74}, {0.8, 0.74}})
+        arrow.lineTo(p);
+    arrow.close();
+    SystemSymbol symbol{{{arrow, false}}};
+    for (const double angle : {135.0, 180.0, 225.0, 270.0, 315.0}) {
+        const double radians = angle * std::numbers::pi / 180;
+        const Point direction{std::cos(radians), std::sin(radians)};
+        symbol.parts.push_back({line({tip.x + 0.12 * direction.x, tip.y + 0.12 * direction.y},
+                                     {tip.x + 0.26 * direction.x, tip.y + 0.26 * direction.y}),
+                                false});
+    }
+    return symbol;
+}
+
 } // namespace
 
 std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
@@ -285,13 +402,20 @@ std::optional<SystemSymbol> SystemSymbol::named(const std::string& name)
         {"chart.bar.xaxis", chartBarXAxis},
         {"checkmark.circle", checkmarkCircle},
         {"checkmark.circle.fill", checkmarkCircleFill},
+        {"checkmark.shield", checkmarkShield},
         {"clock", clock},
+        {"cursorarrow.click.2", cursorarrowClick2},
         {"exclamationmark.circle", exclamationCircle},
         {"list.bullet", listBullet},
+        {"lock.shield", lockShield},
         {"mug.fill", mugFill},
         {"person.crop.circle", personCropCircle},
         {"plus", plus},
+        {"plus.rectangle.on.rectangle", plusRectangleOnRectangle},
+        {"rectangle.badge.plus", rectangleBadgePlus},
+        {"rectangle.on.rectangle", [] { return SystemSymbol{rectangleOnRectangle()}; }},
         {"rectangle.split.3x1", rectangleSplit3x1},
+        {"slider.horizontal.3", sliderHorizontal3},
         {"sun.horizon", sunHorizon},
     };
     const auto found = symbols.find(name);

@@ -12,10 +12,13 @@ namespace viewkit {
 // application's screens use, drawn as vector paths in a unit square: "arrow.clockwise",
 // "arrow.triangle.2.circlepath", "calendar", "calendar.badge.exclamationmark",
 // "calendar.day.timeline.left", "chart.bar.xaxis", "checkmark.circle",
-// "checkmark.circle.fill", "clock", "exclamationmark.circle", "list.bullet", "mug.fill",
-// "person.crop.circle", "plus", "rectangle.split.3x1" and "sun.horizon".
+// "checkmark.circle.fill", "checkmark.shield", "clock", "cursorarrow.click.2",
+// "exclamationmark.circle", "list.bullet", "lock.shield", "mug.fill", "person.crop.circle",
+// "plus", "plus.rectangle.on.rectangle", "rectangle.badge.plus", "rectangle.on.rectangle",
+// "rectangle.split.3x1", "slider.horizontal.3" and "sun.horizon".
 struct SystemSymbol {
-    // A part of a symbol: a path filled, or stroked with the symbol's line width.
+    // A part of a symbol: a path filled (even-odd: a subpath inside another is a hole), or
+    // stroked with the symbol's line width.
     struct Part {
         Path path;
         bool filled = false;

@@ -1,5 +1,6 @@
 #include "FixedTextMeasurer.h"
 #include "GuiTest.h"
+#include "Image.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
 #include "ScenePainter.h"
@@ -140,6 +141,36 @@ TEST_F(ScenePainterTest, absurdScalesGiveANullImage)
     EXPECT_TRUE(ScenePainter::image(huge, 1).isNull());
     // A scale however small still paints a pixel.
     EXPECT_EQ(ScenePainter::image(rows.scene, 1e-300).size(), QSize(1, 1));
+}
+
+// Symbols paint inside their square, and the inner subpaths of a filled part are holes: the
+// plus on the badge of "rectangle.badge.plus" shows what lies behind the badge.
+TEST_F(ScenePainterTest, symbolsPaintInsideTheirSquareWithHolesCutIntoFilledParts)
+{
+    const auto painted = [](const std::string& name) {
+        const View view = Image(name).font(Font::system(40)).foregroundStyle(Color::black()).frame(60, 60);
+        return ScenePainter::image(render(view, {60, 60}, FixedTextMeasurer()), 1, Color::white());
+    };
+    // The symbol's square: (60 - 40) / 2 = 10 points in from every edge.
+    const auto ink = [](const QImage& image, bool inside) {
+        int count = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                count += (x < 8 || x > 51 || y < 8 || y > 51) != inside && image.pixelColor(x, y) != QColor(Qt::white);
+        return count;
+    };
+    for (const char* name : {"checkmark.shield", "cursorarrow.click.2",
+                             "lock.shield", "plus.rectangle.on.rectangle",
+                             "rectangle.badge.plus", "rectangle.on.rectangle", "slider.horizontal.3"}) {
+        const QImage image = painted(name);
+        EXPECT_EQ(ink(image, false), 0) << name;
+        EXPECT_GT(ink(image, true), 100) << name;
+    }
+    const QImage badge = painted("rectangle.badge.plus");
+    // The badge's centre is at (40.4, 20.8), its plus 4.8 points long and 2.8 wide.
+    EXPECT_EQ(badge.pixelColor(40, 14), QColor(Qt::black)); // the badge above its plus
+    EXPECT_EQ(badge.pixelColor(37, 17), QColor(Qt::black)); // between two arms
+    EXPECT_EQ(badge.pixelColor(40, 17), QColor(Qt::white)); // the upper arm
 }
 
 TEST_F(ScenePainterTest, measuresTextWithQtFontsThatGrowWithSizeAndWeight)
