@@ -2,10 +2,7 @@
 // fresh start with the primary calendar, launch at login, and a cancelled sign-in.
 #include "ModelFixture.h"
 
-#include <QTimer>
-#include <QUrlQuery>
-
-#include "LoopbackPeer.h"
+#include "FakeBrowser.h"
 
 using namespace model_testing;
 
@@ -30,7 +27,7 @@ protected:
     AgendaServices services()
     {
         AgendaServices s = ModelFixture::services();
-        s.signIn.openBrowser = [this](const QUrl& url) { return openBrowser(url); };
+        s.signIn.openBrowser = [this](const QUrl& url) { return browser.open(url); };
         return s;
     }
 
@@ -41,30 +38,7 @@ protected:
         return m;
     }
 
-    // The user at Google's consent page: approves at once unless told to wait.
-    bool openBrowser(const QUrl& url)
-    {
-        const QUrlQuery query(url);
-        const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
-        state = query.queryItemValue(QStringLiteral("state")).toUtf8();
-        port = static_cast<quint16>(redirect.port());
-        ++consentPages;
-        if (approves)
-            QTimer::singleShot(0, [this] { approve(); });
-        return true;
-    }
-
-    void approve()
-    {
-        pages.push_back(std::make_unique<LoopbackPeer>(
-            port, std::vector<QByteArray>{browserRequest("/oauth2callback?state=" + state + "&code=4%2F0Ab")}));
-    }
-
-    bool approves = true;
-    int consentPages = 0;
-    QByteArray state;
-    quint16 port = 0;
-    std::vector<std::unique_ptr<LoopbackPeer>> pages;
+    FakeBrowser browser;
 };
 
 TEST_F(SignIn, AFirstSignInStartsAfreshWithThePrimaryCalendarAndLaunchesAtLogin)
@@ -81,7 +55,7 @@ TEST_F(SignIn, AFirstSignInStartsAfreshWithThePrimaryCalendarAndLaunchesAtLogin)
     QObject::connect(m.get(), &AgendaModel::snapshotChanged, [&] { disconnectedAgendas += !m->snapshot().connected; });
 
     await(m->signIn());
-    EXPECT_EQ(consentPages, 1);
+    EXPECT_EQ(browser.consentPages, 1);
     EXPECT_EQ(messages, (std::vector<QString>{waiting, QString()}));
     EXPECT_EQ(signingIn, (std::vector<bool>{true, false}));
     EXPECT_TRUE(m->signedIn());
@@ -113,19 +87,19 @@ TEST_F(SignIn, SigningInAgainLeavesLaunchAtLoginAlone)
 
 TEST_F(SignIn, ACancelledSignInChangesNothingButTheMessage)
 {
-    approves = false;
+    browser.approves = false;
     AgendaCache::save(AgendaSnapshot::sample(now));
     const auto m = model();
     m->setCalendarID(QStringLiteral("team@group"));
     auto signingIn = m->signIn();
-    ASSERT_TRUE(waitUntil([&] { return consentPages == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return browser.consentPages == 1; }));
     EXPECT_TRUE(m->busy());
     EXPECT_TRUE(m->signingIn());
     EXPECT_EQ(m->message(), waiting);
 
     // Meanwhile a second sign-in is ignored, and a refresh asks the user to connect.
     await(m->signIn());
-    EXPECT_EQ(consentPages, 1);
+    EXPECT_EQ(browser.consentPages, 1);
     await(m->refreshFromUser());
     EXPECT_EQ(m->message(), QStringLiteral("Connect Google Calendar in Connection & Settings to refresh directly. "
                                            "Your saved events are still available."));

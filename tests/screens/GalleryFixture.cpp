@@ -6,17 +6,6 @@
 
 namespace gallery_testing {
 
-void WidgetsApplication::SetUp()
-{
-    static int argc = 1;
-    static char name[] = "screens_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
-
-[[maybe_unused]] const auto* const application = ::testing::AddGlobalTestEnvironment(new WidgetsApplication);
-
 void GalleryFixture::TearDown()
 {
     gallery.reset();
@@ -58,18 +47,6 @@ void GalleryFixture::clickRow(const std::string& id)
     QListWidgetItem* row = list().row(QString::fromStdString(id));
     ASSERT_NE(row, nullptr) << id;
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(row).center());
-}
-
-void GalleryFixture::pick(QComboBox* picker, const QString& text)
-{
-    const int index = picker->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    picker->showPopup();
-    QAbstractItemView* list = picker->view();
-    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }, 2000));
-    const QRect row = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(picker->currentIndex(), index);
 }
 
 WidgetDesign GalleryFixture::design(const std::string& id) const

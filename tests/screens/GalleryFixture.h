@@ -11,17 +11,13 @@
 #include "GallerySidebar.h"
 #include "ModelFixture.h"
 #include "WidgetDesignEditor.h"
+#include "WidgetsTesting.h"
 
 namespace gallery_testing {
 
 using namespace model_testing;
 
-// The Qt Widgets application the screens need, made before any test (and before the
-// model fixture would make a plain GUI one) and kept for the whole program.
-class WidgetsApplication : public ::testing::Environment {
-public:
-    void SetUp() override;
-};
+using screen_testing::pick;
 
 // A real state object in a world of its own (temporary folders and settings, the test
 // session's Secret Service, a fake Google server, a clock standing at Wednesday
@@ -45,8 +41,6 @@ protected:
 
     // Clicks the row of design `id` in the sidebar list.
     void clickRow(const std::string& id);
-    // Chooses `text` in a pop-up picker as a user does (opens it, moves, presses Return).
-    static void pick(QComboBox* picker, const QString& text);
     // The designs as the model holds them now, and one of them by id.
     const std::vector<WidgetDesign>& designs() const { return model->widgetPreferences().designs; }
     WidgetDesign design(const std::string& id) const;

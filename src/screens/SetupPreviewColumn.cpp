@@ -1,0 +1,115 @@
+#include "SetupPreviewColumn.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "AgendaCard.h"
+#include "SampleDate.h"
+#include "ScreenColors.h"
+#include "ScreenFonts.h"
+#include "Shape.h"
+#include "ViewWidget.h"
+
+using ScreenFonts::with;
+
+namespace {
+
+QLabel* secondary(QLabel* label)
+{
+    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+SetupPreviewColumn::SetupPreviewColumn(AgendaModel& model, ScreenServices services, QWidget* parent)
+    : QWidget(parent), model_(model), services_(std::move(services))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(16);
+    QFont heading = ScreenFonts::system(10, QFont::Bold);
+    heading.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    heading_ = with(new QLabel(this), heading);
+    heading_->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(heading_);
+    card_ = new ViewWidget(this);
+    card_->setAccessibleName(tr("Agenda preview"));
+    connect(card_, &ViewWidget::linkActivated, this, [this](const QString& url) { services_.openLink(QUrl(url)); });
+    column->addWidget(card_);
+    caption_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
+    caption_->setFixedWidth(278);
+    column->addWidget(caption_);
+    lastSynced_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
+    column->addWidget(lastSynced_);
+    column->addStretch(1);
+
+    for (const auto signal : {&AgendaModel::snapshotChanged, &AgendaModel::widgetPreferencesChanged})
+        connect(&model_, signal, this, &SetupPreviewColumn::refresh);
+    refresh();
+}
+
+QString SetupPreviewColumn::lastSyncedText(Moment fetchedAt)
+{
+    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(fetchedAt.secondsSinceUnixEpoch() * 1000));
+    // The desktop's short time: hours and minutes. (Qt's C locale alone puts seconds in
+    // its short format.)
+    QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return tr("Last synced %1").arg(QLocale::system().toString(when.time(), format));
+}
+
+void SetupPreviewColumn::refresh()
+{
+    using namespace viewkit;
+    const AgendaSnapshot& snapshot = model_.snapshot();
+    const bool connected = snapshot.connected;
+    heading_->setText(connected ? tr("YOUR CALENDAR") : tr("WIDGET PREVIEW"));
+    const Moment now = services_.now();
+    const Moment sample = sampleDate(now);
+    const AgendaCard card = connected ? AgendaCard{snapshot, now, 4, false, false, 2}
+                                      : AgendaCard{AgendaSnapshot::sample(sample), sample, 4, false, true, 2};
+    // The card shows the default design's appearance, whatever the desktop's.
+    std::optional<ColorScheme> scheme;
+    const AgendaAppearance appearance = model_.widgetPreferences().defaultDesign().options.appearance;
+    if (appearance != AgendaAppearance::system)
+        scheme = appearance == AgendaAppearance::dark ? ColorScheme::dark : ColorScheme::light;
+    card_->setColorScheme(scheme);
+    const ColorScheme shown = scheme.value_or(ScreenColors::scheme(palette()));
+    card_->setView(View(card)
+                       .padding(20)
+                       .frame(278, 305)
+                       .background(Rectangle().fill(ScreenColors::widgetBackground(shown)))
+                       .clipShape(RoundedRectangle(24)),
+                   {278, 305});
+    caption_->setText(connected ? tr("Shows current and upcoming events in your Mac’s time zone. Declined and "
+                                     "cancelled events are hidden.")
+                                : tr("Preview uses sample events. Your events will appear after Google is connected."));
+    lastSynced_->setVisible(connected && snapshot.fetchedAt);
+    if (connected && snapshot.fetchedAt)
+        lastSynced_->setText(lastSyncedText(*snapshot.fetchedAt));
+}
+
+void SetupPreviewColumn::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), ScreenColors::quaternaryFill(palette(), 0.5));
+}
+
+void SetupPreviewColumn::showEvent(QShowEvent* event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void SetupPreviewColumn::changeEvent(QEvent* event)
+{
+    // A card of the "system" appearance follows the desktop into the dark and back.
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+    QWidget::changeEvent(event);
+}
