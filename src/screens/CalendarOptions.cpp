@@ -10,9 +10,10 @@ std::vector<CalendarOption> listed(const std::vector<GoogleCalendarChoice>& cale
 {
     const auto isPrimary = [](const GoogleCalendarChoice& c) { return c.primary.value_or(false); };
     const auto primary = std::find_if(calendars.begin(), calendars.end(), isPrimary);
-    std::vector<CalendarOption> options{
-        {primaryTag, primary == calendars.end() ? QStringLiteral("Primary calendar")
-                                                : qText(primary->summary) + QStringLiteral(" (primary)")}};
+    std::vector<CalendarOption> options{{primaryTag,
+                                         primary == calendars.end()
+                                             ? QStringLiteral("Primary calendar")
+                                             : qText(primary->summary) + QStringLiteral(" (primary)")}};
     for (const auto& calendar : calendars) {
         if (!isPrimary(calendar))
             options.push_back({qText(calendar.id), qText(calendar.summary)});

@@ -13,21 +13,11 @@
 #include "RoundedPlate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "SymbolLabel.h"
 #include "TamselBrand.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 OnboardingConnectionStep::OnboardingConnectionStep(AgendaModel& model, ScreenServices services, QWidget* parent)
     : QWidget(parent), model_(model), services_(std::move(services))
@@ -35,13 +25,10 @@ OnboardingConnectionStep::OnboardingConnectionStep(AgendaModel& model, ScreenSer
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(22);
-    QFont title = ScreenFonts::largeTitle();
-    title.setWeight(QFont::DemiBold);
-    column->addWidget(with(new QLabel(tr("Bring your calendar along"), this), title));
-    column->addWidget(secondary(with(new QLabel(tr("Sign in with the Google account whose calendar you want to see. "
-                                                   "Velotide can read your calendar; it cannot edit your events."),
-                                                this),
-                                     ScreenFonts::title3())));
+    column->addWidget(ScreenLabel::title(tr("Bring your calendar along"), ScreenFonts::largeTitle(), this));
+    column->addWidget(ScreenLabel::secondary(tr("Sign in with the Google account whose calendar you want to see. "
+                                                "Velotide can read your calendar; it cannot edit your events."),
+                                             ScreenFonts::title3(), this));
     column->addWidget(signedIn_ = signedInControls());
     column->addWidget(signedOut_ = signedOutControls());
 
@@ -49,22 +36,23 @@ OnboardingConnectionStep::OnboardingConnectionStep(AgendaModel& model, ScreenSer
     auto* loadingRow = new QHBoxLayout(loading_);
     loadingRow->setContentsMargins(0, 0, 0, 0);
     loadingRow->addWidget(new ActivityIndicator(tr("Loading"), loading_));
-    loadingRow->addWidget(secondary(new QLabel(tr("Loading your calendar and colors…"), loading_)), 1);
+    loadingRow->addWidget(
+        ScreenLabel::secondary(tr("Loading your calendar and colors…"), ScreenFonts::body(), loading_), 1);
     column->addWidget(loading_);
 
-    message_ = secondary(new QLabel(this));
-    message_->setTextFormat(Qt::PlainText);
+    message_ = ScreenLabel::secondary(QString(), ScreenFonts::body(), this);
     column->addWidget(message_);
-    auto* privacy = new SymbolLabel(QStringLiteral("lock.shield"),
-                                    tr("Your events stay on your Mac. Your Google connection stays in Keychain."), this);
+    auto* privacy
+        = new SymbolLabel(QStringLiteral("lock.shield"),
+                          tr("Your events stay on your Mac. Your Google connection stays in Keychain."), this);
     privacy->setFont(ScreenFonts::callout());
     privacy->setInk(SymbolLabel::Ink::secondary);
     column->addWidget(privacy);
 
-    for (const auto signal : {&AgendaModel::signedInChanged, &AgendaModel::busyChanged, &AgendaModel::signingInChanged,
-                              &AgendaModel::hasClientChanged, &AgendaModel::needsCalendarPermissionChanged,
-                              &AgendaModel::calendarsChanged, &AgendaModel::calendarIDChanged,
-                              &AgendaModel::messageChanged})
+    for (const auto signal :
+         {&AgendaModel::signedInChanged, &AgendaModel::busyChanged, &AgendaModel::signingInChanged,
+          &AgendaModel::hasClientChanged, &AgendaModel::needsCalendarPermissionChanged, &AgendaModel::calendarsChanged,
+          &AgendaModel::calendarIDChanged, &AgendaModel::messageChanged})
         connect(&model_, signal, this, &OnboardingConnectionStep::refresh);
     refresh();
 }
@@ -138,11 +126,10 @@ QWidget* OnboardingConnectionStep::signedOutControls()
 QWidget* OnboardingConnectionStep::accessNote(QWidget* parent)
 {
     if (services_.accessNote == GoogleAccessNote::verificationPending) {
-        verification_ = secondary(with(new QLabel(tr("Google verification is pending. Google may show an unverified-app "
-                                                     "warning during sign-in. Work or school accounts may need "
-                                                     "administrator approval."),
-                                                  parent),
-                                       ScreenFonts::callout()));
+        verification_ = ScreenLabel::secondary(tr("Google verification is pending. Google may show an unverified-app "
+                                                  "warning during sign-in. Work or school accounts may need "
+                                                  "administrator approval."),
+                                               ScreenFonts::callout(), parent);
         return verification_;
     }
     if (services_.accessNote != GoogleAccessNote::earlyAccess)
@@ -152,10 +139,9 @@ QWidget* OnboardingConnectionStep::accessNote(QWidget* parent)
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(7);
     column->addWidget(with(new QLabel(tr("Google sign-in is in early access"), box), ScreenFonts::headline()));
-    column->addWidget(secondary(with(new QLabel(tr("Ask for an invitation for your Google email before connecting. "
-                                                   "Google currently requires signing in again after seven days."),
-                                                box),
-                                     ScreenFonts::callout())));
+    column->addWidget(ScreenLabel::secondary(tr("Ask for an invitation for your Google email before connecting. "
+                                                "Google currently requires signing in again after seven days."),
+                                             ScreenFonts::callout(), box));
     auto* request = with(new LinkButton(tr("Request an invitation"), box), ScreenFonts::callout());
     connect(request, &QPushButton::clicked, this, [this] { services_.openLink(TamselBrand::support()); });
     column->addWidget(request);

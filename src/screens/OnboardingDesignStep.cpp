@@ -10,6 +10,7 @@
 #include "SampleDate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "ScreenText.h"
 #include "Shape.h"
 #include "ViewWidget.h"
@@ -18,22 +19,13 @@ using ScreenFonts::with;
 
 namespace {
 
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-template <typename E>
-void addCases(QComboBox* picker)
+template <typename E> void addCases(QComboBox* picker)
 {
     for (const E value : allCases<E>())
         picker->addItem(qText(displayTitle(value)), QVariant::fromValue(static_cast<int>(value)));
 }
 
-template <typename E>
-void showCase(QComboBox* picker, E value)
+template <typename E> void showCase(QComboBox* picker, E value)
 {
     picker->setCurrentIndex(picker->findData(static_cast<int>(value)));
 }
@@ -62,13 +54,10 @@ QWidget* OnboardingDesignStep::controls()
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
-    QFont title = ScreenFonts::largeTitle();
-    title.setWeight(QFont::DemiBold);
-    column->addWidget(with(new QLabel(tr("Make it yours"), box), title));
-    column->addWidget(secondary(with(new QLabel(tr("Choose a starting design. You can make more designs and adjust "
-                                                   "every detail later."),
-                                                box),
-                                     ScreenFonts::body())));
+    column->addWidget(ScreenLabel::title(tr("Make it yours"), ScreenFonts::largeTitle(), box));
+    column->addWidget(ScreenLabel::secondary(tr("Choose a starting design. You can make more designs and adjust "
+                                                "every detail later."),
+                                             ScreenFonts::body(), box));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -76,7 +65,8 @@ QWidget* OnboardingDesignStep::controls()
     form->setVerticalSpacing(18);
     design_ = picker(tr("Design"), box, form);
     // Picking changes only the selection here; "Continue" makes it the default design.
-    connect(design_, &QComboBox::activated, this, [this](int index) { setSelection(design_->itemData(index).toString()); });
+    connect(design_, &QComboBox::activated, this,
+            [this](int index) { setSelection(design_->itemData(index).toString()); });
     appearance_ = picker(tr("Appearance"), box, form);
     addCases<AgendaAppearance>(appearance_);
     connect(appearance_, &QComboBox::activated, this, [this](int index) {
@@ -98,11 +88,9 @@ QWidget* OnboardingDesignStep::controls()
     connect(collapse_, &QCheckBox::clicked, this,
             [this](bool on) { writeOption([on](WidgetOptions& o) { o.collapseFreeTime = on; }); });
     column->addWidget(collapse_, 0, Qt::AlignLeft);
-    column->addWidget(secondary(with(
-        new QLabel(tr("Changes save automatically and apply to widgets using this design."), box), ScreenFonts::caption())));
-    error_ = with(new QLabel(box), ScreenFonts::body());
-    error_->setWordWrap(true);
-    error_->setTextFormat(Qt::PlainText);
+    column->addWidget(ScreenLabel::secondary(tr("Changes save automatically and apply to widgets using this design."),
+                                             ScreenFonts::caption(), box));
+    error_ = ScreenLabel::wrapping(QString(), ScreenFonts::body(), box);
     column->addWidget(error_);
     return box;
 }

@@ -13,6 +13,7 @@
 #include "PushButton.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "ScreenText.h"
 #include "StepIndicator.h"
 #include "TamselAppIcon.h"
@@ -83,12 +84,9 @@ QWidget* OnboardingView::content()
     desktop->setContentsMargins(0, 0, 0, 0);
     desktop->setSpacing(20);
     desktop->addWidget(guide_ = new WidgetSetupView(model_, true, services_, desktop_));
-    demoNote_ = with(new QLabel(tr("You are exploring sample events. Desktop widgets show your real events once you "
-                                   "connect Google Calendar."),
-                                desktop_),
-                     ScreenFonts::callout());
-    demoNote_->setForegroundRole(QPalette::PlaceholderText);
-    demoNote_->setWordWrap(true);
+    demoNote_ = ScreenLabel::secondary(tr("You are exploring sample events. Desktop widgets show your real events "
+                                          "once you connect Google Calendar."),
+                                       ScreenFonts::callout(), desktop_);
     desktop->addWidget(demoNote_);
     // Only the current step is shown; the others take no room.
     for (QWidget* step : {static_cast<QWidget*>(welcome_), static_cast<QWidget*>(connection_),
@@ -192,8 +190,9 @@ void OnboardingView::refresh()
     openNow_->setVisible(returning);
     primary_->setVisible(!returning);
     primary_->setEnabled(canContinue());
-    primary_->setText(step_ == welcomeIndex ? tr("Get started")
-                                           : step_ == desktopIndex ? tr("Open Velotide") : tr("Continue"));
+    primary_->setText(step_ == welcomeIndex       ? tr("Get started")
+                          : step_ == desktopIndex ? tr("Open Velotide")
+                                                  : tr("Continue"));
     primary_->updateGeometry();
 }
 

@@ -5,21 +5,11 @@
 #include <QVBoxLayout>
 
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "SymbolLabel.h"
 #include "TamselAppIcon.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 OnboardingWelcomeStep::OnboardingWelcomeStep(AgendaModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
@@ -43,11 +33,11 @@ OnboardingWelcomeStep::OnboardingWelcomeStep(AgendaModel& model, QWidget* parent
     auto* column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(17);
-    column->addWidget(with(new QLabel(tr("Your calendar,\na little closer."), texts), ScreenFonts::system(39, QFont::DemiBold)));
-    column->addWidget(secondary(with(new QLabel(tr("Keep today's plans and the week ahead on your Mac's desktop, in "
-                                                   "your Google Calendar colors."),
-                                                texts),
-                                     ScreenFonts::title3())));
+    column->addWidget(
+        with(new QLabel(tr("Your calendar,\na little closer."), texts), ScreenFonts::system(39, QFont::DemiBold)));
+    column->addWidget(ScreenLabel::secondary(tr("Keep today's plans and the week ahead on your Mac's desktop, in "
+                                                "your Google Calendar colors."),
+                                             ScreenFonts::title3(), texts));
     const struct {
         const char* text;
         const char* symbol;
@@ -59,10 +49,9 @@ OnboardingWelcomeStep::OnboardingWelcomeStep(AgendaModel& model, QWidget* parent
         label->setFont(ScreenFonts::body());
         column->addWidget(label);
     }
-    returning_ = secondary(with(new QLabel(tr("Your existing calendar connection, designs and desktop widgets are "
-                                              "already here."),
-                                           texts),
-                                ScreenFonts::callout()));
+    returning_ = ScreenLabel::secondary(tr("Your existing calendar connection, designs and desktop widgets are "
+                                           "already here."),
+                                        ScreenFonts::callout(), texts);
     column->addWidget(returning_);
     row->addWidget(texts, 1, Qt::AlignVCenter | Qt::AlignLeft);
 

@@ -5,7 +5,8 @@
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 
-ProminentButton::ProminentButton(const QString& text, Size size, QWidget* parent) : QPushButton(text, parent), size_(size)
+ProminentButton::ProminentButton(const QString& text, Size size, QWidget* parent)
+    : QPushButton(text, parent), size_(size)
 {
     setFont(ScreenFonts::system(13, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -22,5 +22,6 @@ QSize PushButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const QSize base = QPushButton::sizeHint();
-    return {std::max(base.width(), metrics.horizontalAdvance(plainText()) + 24), std::max(base.height(), metrics.height() + 12)};
+    return {std::max(base.width(), metrics.horizontalAdvance(plainText()) + 24),
+            std::max(base.height(), metrics.height() + 12)};
 }

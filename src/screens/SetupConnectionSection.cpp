@@ -9,21 +9,11 @@
 #include "ProminentButton.h"
 #include "PushButton.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "SymbolLabel.h"
 #include "TamselBrand.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 SetupConnectionSection::SetupConnectionSection(AgendaModel& model, ScreenServices services, QWidget* parent)
     : QWidget(parent), model_(model), services_(std::move(services))
@@ -40,14 +30,13 @@ SetupConnectionSection::SetupConnectionSection(AgendaModel& model, ScreenService
     // Ends the browser wait at once; the waiting sign-in then reports the cancellation.
     connect(cancel_, &QPushButton::clicked, this, [this] { model_.connection().cancelSignIn(); });
     column->addWidget(cancel_, 0, Qt::AlignLeft);
-    message_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
-    message_->setTextFormat(Qt::PlainText);
+    message_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     column->addWidget(message_);
 
-    for (const auto signal : {&AgendaModel::signedInChanged, &AgendaModel::busyChanged, &AgendaModel::signingInChanged,
-                              &AgendaModel::hasClientChanged, &AgendaModel::needsCalendarPermissionChanged,
-                              &AgendaModel::calendarsChanged, &AgendaModel::calendarIDChanged,
-                              &AgendaModel::snapshotChanged, &AgendaModel::messageChanged})
+    for (const auto signal :
+         {&AgendaModel::signedInChanged, &AgendaModel::busyChanged, &AgendaModel::signingInChanged,
+          &AgendaModel::hasClientChanged, &AgendaModel::needsCalendarPermissionChanged, &AgendaModel::calendarsChanged,
+          &AgendaModel::calendarIDChanged, &AgendaModel::snapshotChanged, &AgendaModel::messageChanged})
         connect(&model_, signal, this, &SetupConnectionSection::refresh);
     refresh();
 }
@@ -80,8 +69,8 @@ QWidget* SetupConnectionSection::signedInControls()
         model_.setCalendarID(tag);
         model_.sync();
     });
-    column->addWidget(secondary(with(new QLabel(tr("Choose a calendar to update your widgets."), block),
-                                     ScreenFonts::caption())));
+    column->addWidget(
+        ScreenLabel::secondary(tr("Choose a calendar to update your widgets."), ScreenFonts::caption(), block));
     reconnect_ = new PushButton(tr("Connect again for calendar choices and colors"), block);
     connect(reconnect_, &QPushButton::clicked, this, [this] { model_.signIn(); });
     column->addWidget(reconnect_, 0, Qt::AlignLeft);
@@ -96,13 +85,12 @@ QWidget* SetupConnectionSection::signedOutControls()
     column->setSpacing(12);
     if (services_.accessNote != GoogleAccessNote::none) {
         const bool early = services_.accessNote == GoogleAccessNote::earlyAccess;
-        accessNote_ = secondary(with(
-            new QLabel(early ? tr("Early access: request an invitation for your Google email before connecting. Google "
-                                  "currently requires signing in again after seven days.")
-                             : tr("Google verification is pending, so Google may show a warning during sign-in. Work "
-                                  "or school accounts may need administrator approval."),
-                       block),
-            ScreenFonts::caption()));
+        accessNote_ = ScreenLabel::secondary(
+            early ? tr("Early access: request an invitation for your Google email before connecting. Google "
+                       "currently requires signing in again after seven days.")
+                  : tr("Google verification is pending, so Google may show a warning during sign-in. Work "
+                       "or school accounts may need administrator approval."),
+            ScreenFonts::caption(), block);
         column->addWidget(accessNote_);
         if (early) {
             invitation_ = with(new LinkButton(tr("Request an invitation"), block), ScreenFonts::caption());
@@ -110,7 +98,7 @@ QWidget* SetupConnectionSection::signedOutControls()
             column->addWidget(invitation_);
         }
     }
-    explanation_ = secondary(with(new QLabel(block), ScreenFonts::callout()));
+    explanation_ = ScreenLabel::secondary(QString(), ScreenFonts::callout(), block);
     column->addWidget(explanation_);
     signIn_ = new ProminentButton(tr("Sign in with Google"), ProminentButton::Size::regular, block);
     connect(signIn_, &QPushButton::clicked, this, [this] { model_.signIn(); });
@@ -144,8 +132,9 @@ void SetupConnectionSection::refresh()
     refresh_->setEnabled(!busy);
     disconnect_->setEnabled(!busy);
     picker_->setEnabled(!busy);
-    picker_->setOptions(CalendarOptions::withChosen(model_.calendars(), model_.calendarID(), model_.snapshot().calendarName),
-                        model_.calendarID());
+    picker_->setOptions(
+        CalendarOptions::withChosen(model_.calendars(), model_.calendarID(), model_.snapshot().calendarName),
+        model_.calendarID());
     reconnect_->setVisible(model_.needsCalendarPermission());
     reconnect_->setEnabled(!busy);
 

@@ -11,21 +11,11 @@
 #include "SampleDate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "Shape.h"
 #include "ViewWidget.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 SetupPreviewColumn::SetupPreviewColumn(AgendaModel& model, ScreenServices services, QWidget* parent)
     : QWidget(parent), model_(model), services_(std::move(services))
@@ -42,10 +32,10 @@ SetupPreviewColumn::SetupPreviewColumn(AgendaModel& model, ScreenServices servic
     card_->setAccessibleName(tr("Agenda preview"));
     connect(card_, &ViewWidget::linkActivated, this, [this](const QString& url) { services_.openLink(QUrl(url)); });
     column->addWidget(card_);
-    caption_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
+    caption_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     caption_->setFixedWidth(278);
     column->addWidget(caption_);
-    lastSynced_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
+    lastSynced_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     column->addWidget(lastSynced_);
     column->addStretch(1);
 

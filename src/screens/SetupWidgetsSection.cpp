@@ -5,21 +5,11 @@
 
 #include "PushButton.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "SwitchButton.h"
 #include "UserDefaults.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 SetupWidgetsSection::SetupWidgetsSection(AgendaModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
@@ -29,11 +19,10 @@ SetupWidgetsSection::SetupWidgetsSection(AgendaModel& model, QWidget* parent) : 
     auto* widgets = new QVBoxLayout;
     widgets->setSpacing(9);
     widgets->addWidget(with(new QLabel(tr("Add your widget"), this), ScreenFonts::headline()));
-    widgets->addWidget(secondary(with(new QLabel(tr("Control-click your desktop, choose Edit Widgets, then search for "
-                                                    "Velotide. Add a size, then edit the widget to choose a saved "
-                                                    "design."),
-                                                 this),
-                                      ScreenFonts::callout())));
+    widgets->addWidget(ScreenLabel::secondary(tr("Control-click your desktop, choose Edit Widgets, then search for "
+                                                 "Velotide. Add a size, then edit the widget to choose a saved "
+                                                 "design."),
+                                              ScreenFonts::callout(), this));
     widgets->addWidget(switchRow(tr("Launch at login"), launchAtLogin_));
     // The switch asks for the change, then shows what the login item reports.
     connect(launchAtLogin_, &QAbstractButton::clicked, this, [this](bool on) {
@@ -43,13 +32,12 @@ SetupWidgetsSection::SetupWidgetsSection(AgendaModel& model, QWidget* parent) : 
     widgets->addWidget(switchRow(tr("Show in menu bar"), menuBar_));
     connect(menuBar_, &QAbstractButton::clicked, this,
             [this](bool on) { model_.defaults().setBoolean(UserDefaults::showInMenuBarKey, on); });
-    widgets->addWidget(secondary(
-        with(new QLabel(tr("Edit appearance, spacing and layouts in your widget designs."), this), ScreenFonts::caption())));
-    widgets->addWidget(secondary(with(new QLabel(tr("Once connected, Velotide refreshes at 07:00 daily or after your Mac "
-                                                    "wakes. The widget arrow refreshes immediately. Keep Velotide "
-                                                    "running; the menu bar icon is optional."),
-                                                 this),
-                                      ScreenFonts::caption())));
+    widgets->addWidget(ScreenLabel::secondary(tr("Edit appearance, spacing and layouts in your widget designs."),
+                                              ScreenFonts::caption(), this));
+    widgets->addWidget(ScreenLabel::secondary(tr("Once connected, Velotide refreshes at 07:00 daily or after your Mac "
+                                                 "wakes. The widget arrow refreshes immediately. Keep Velotide "
+                                                 "running; the menu bar icon is optional."),
+                                              ScreenFonts::caption(), this));
     column->addLayout(widgets);
     column->addWidget(advancedSettings());
 
@@ -98,11 +86,10 @@ QWidget* SetupWidgetsSection::advancedSettings()
     auto* content = new QVBoxLayout(advancedContent_);
     content->setContentsMargins(0, 6, 0, 0);
     content->setSpacing(8);
-    content->addWidget(secondary(with(new QLabel(tr("Enable Google Calendar API in a Google Cloud project, configure "
-                                                    "its consent screen, and create a Desktop app client. Import the "
-                                                    "downloaded JSON here."),
-                                                 advancedContent_),
-                                      ScreenFonts::caption())));
+    content->addWidget(ScreenLabel::secondary(tr("Enable Google Calendar API in a Google Cloud project, configure "
+                                                 "its consent screen, and create a Desktop app client. Import the "
+                                                 "downloaded JSON here."),
+                                              ScreenFonts::caption(), advancedContent_));
     import_ = with(new PushButton(tr("Import Google setup file…"), advancedContent_), ScreenFonts::caption());
     connect(import_, &QPushButton::clicked, &model_, &AgendaModel::importClient);
     content->addWidget(import_, 0, Qt::AlignLeft);

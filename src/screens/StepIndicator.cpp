@@ -26,10 +26,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), ScreenColors::quaternaryFill(palette()));
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ScreenColors::quaternaryFill(palette())); }
 };
 
 // A step's number in a circle, `points` across: white on a disc of `color`, or in
@@ -40,9 +37,10 @@ QPixmap numberedCircle(int number, bool filled, const QColor& color, double poin
     static const QtTextMeasurer measurer;
     const Color ink = Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
     const View circle = filled ? Circle().fill(ink) : Circle().strokeBorder(ink, points * 0.08);
-    const View view = ZStack({circle, Text(std::to_string(number))
-                                          .font(Font::system(points * 0.62, Font::Weight::semibold))
-                                          .foregroundStyle(filled ? Style(Color::white()) : Style(ink))});
+    const View view = ZStack({circle,
+                              Text(std::to_string(number))
+                                  .font(Font::system(points * 0.62, Font::Weight::semibold))
+                                  .foregroundStyle(filled ? Style(Color::white()) : Style(ink))});
     return QPixmap::fromImage(ScenePainter::image(render(view.frame(points, points), {points, points}, measurer), 2));
 }
 
@@ -90,7 +88,8 @@ QString StepIndicator::symbolName(Mark mark, int index)
 {
     if (mark == Mark::done)
         return QStringLiteral("checkmark.circle.fill");
-    return QString::number(index + 1) + (mark == Mark::current ? QStringLiteral(".circle.fill") : QStringLiteral(".circle"));
+    return QString::number(index + 1)
+        + (mark == Mark::current ? QStringLiteral(".circle.fill") : QStringLiteral(".circle"));
 }
 
 void StepIndicator::changeEvent(QEvent* event)
@@ -106,7 +105,8 @@ void StepIndicator::refresh()
         const int index = static_cast<int>(i);
         const Mark shown = mark(index);
         // The accent, as links have it: a lighter tint of it in the dark.
-        const QColor ink = shown == Mark::ahead ? ScreenColors::secondaryText(palette()) : palette().color(QPalette::Link);
+        const QColor ink
+            = shown == Mark::ahead ? ScreenColors::secondaryText(palette()) : palette().color(QPalette::Link);
         marks_[i]->setPixmap(shown == Mark::done ? SymbolIcon::pixmap(symbolName(shown, index), 15, ink)
                                                  : numberedCircle(index + 1, shown == Mark::current, ink, 15));
         QFont font = ScreenFonts::callout();

@@ -11,6 +11,7 @@
 #include "RoundedPlate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "Shape.h"
 #include "Stack.h"
 #include "SymbolIcon.h"
@@ -22,13 +23,6 @@
 using ScreenFonts::with;
 
 namespace {
-
-QLabel* secondary(QLabel* label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A step's number, bold in a circle of the accent at 12 %.
 ViewWidget* stepNumber(const QString& number, QWidget* parent)
@@ -56,23 +50,23 @@ WidgetSetupView::WidgetSetupView(AgendaModel& model, bool compact, ScreenService
     column->addWidget(setupStep(QStringLiteral("1"), QStringLiteral("Open the widget gallery"),
                                 QStringLiteral("Control-click an empty area of your desktop and choose Edit Widgets."),
                                 QStringLiteral("cursorarrow.click.2")));
-    column->addWidget(setupStep(QStringLiteral("2"), QStringLiteral("Find Velotide and choose a size"),
-                                QStringLiteral("Search for Velotide, choose a size, and drag a widget onto your desktop. "
-                                               "The same widget supports every saved design."),
-                                QStringLiteral("plus.rectangle.on.rectangle")));
-    column->addWidget(setupStep(QStringLiteral("3"), QStringLiteral("Choose its design"),
-                                QStringLiteral("Control-click the placed widget, choose Edit Velotide, then select a saved "
-                                               "Design. App default follows your default design in this app."),
-                                QStringLiteral("slider.horizontal.3")));
+    column->addWidget(
+        setupStep(QStringLiteral("2"), QStringLiteral("Find Velotide and choose a size"),
+                  QStringLiteral("Search for Velotide, choose a size, and drag a widget onto your desktop. "
+                                 "The same widget supports every saved design."),
+                  QStringLiteral("plus.rectangle.on.rectangle")));
+    column->addWidget(
+        setupStep(QStringLiteral("3"), QStringLiteral("Choose its design"),
+                  QStringLiteral("Control-click the placed widget, choose Edit Velotide, then select a saved "
+                                 "Design. App default follows your default design in this app."),
+                  QStringLiteral("slider.horizontal.3")));
     column->addWidget(statusRow());
-    error_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
-    error_->setTextFormat(Qt::PlainText);
+    error_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     column->addWidget(error_);
-    legacyNote_ = secondary(with(new QLabel(tr("Replace widgets previously added as Existing Day Widget or Existing Week "
-                                               "Widget with Velotide, then choose My Day or My Week in the widget's "
-                                               "Design menu. Your saved designs and calendar connection are retained."),
-                                            this),
-                                 ScreenFonts::caption()));
+    legacyNote_ = ScreenLabel::secondary(tr("Replace widgets previously added as Existing Day Widget or Existing Week "
+                                            "Widget with Velotide, then choose My Day or My Week in the widget's "
+                                            "Design menu. Your saved designs and calendar connection are retained."),
+                                         ScreenFonts::caption(), this);
     column->addWidget(legacyNote_);
     if (!compact_)
         column->addWidget(troubleshooting_ = troubleshootingBlock());
@@ -91,9 +85,7 @@ QString WidgetSetupView::statusText(std::optional<int> widgetCount)
         return tr("Checking your widgets…");
     if (*widgetCount == 0)
         return tr("Ready for your first widget");
-    return tr("%1 widget%2 on this Mac")
-        .arg(*widgetCount)
-        .arg(*widgetCount == 1 ? QString() : QStringLiteral("s"));
+    return tr("%1 widget%2 on this Mac").arg(*widgetCount).arg(*widgetCount == 1 ? QString() : QStringLiteral("s"));
 }
 
 QWidget* WidgetSetupView::header()
@@ -109,11 +101,9 @@ QWidget* WidgetSetupView::header()
     line->addWidget(symbol);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(5);
-    QFont title = ScreenFonts::title2();
-    title.setWeight(QFont::DemiBold);
-    texts->addWidget(with(new QLabel(tr("Put your calendar on the desktop"), row), title));
-    texts->addWidget(secondary(with(
-        new QLabel(tr("macOS adds the widget. Velotide takes care of its design and events."), row), ScreenFonts::body())));
+    texts->addWidget(ScreenLabel::title(tr("Put your calendar on the desktop"), ScreenFonts::title2(), row));
+    texts->addWidget(ScreenLabel::secondary(tr("macOS adds the widget. Velotide takes care of its design and events."),
+                                            ScreenFonts::body(), row));
     line->addLayout(texts, 1);
     return row;
 }
@@ -131,8 +121,7 @@ QWidget* WidgetSetupView::setupStep(const QString& number, const QString& title,
     auto* heading = new SymbolLabel(symbol, title, step);
     heading->setFont(ScreenFonts::headline());
     texts->addWidget(heading);
-    auto* text = secondary(with(new QLabel(detail, step), ScreenFonts::callout()));
-    text->setTextFormat(Qt::PlainText);
+    auto* text = ScreenLabel::secondary(detail, ScreenFonts::callout(), step);
     texts->addWidget(text);
     line->addLayout(texts, 1);
     return step;
@@ -160,11 +149,10 @@ QWidget* WidgetSetupView::troubleshootingBlock()
     column->setSpacing(22);
     column->addWidget(new Divider(Qt::Horizontal, block));
     column->addWidget(with(new QLabel(tr("If the widget is missing or looks stale"), block), ScreenFonts::headline()));
-    column->addWidget(secondary(with(new QLabel(tr("Install Velotide in Applications and open it once. Add Velotide in "
-                                                   "the widget gallery, then choose its saved Design. Use Reload "
-                                                   "widgets below if macOS is still showing an older view."),
-                                                block),
-                                     ScreenFonts::callout())));
+    column->addWidget(ScreenLabel::secondary(tr("Install Velotide in Applications and open it once. Add Velotide in "
+                                                "the widget gallery, then choose its saved Design. Use Reload "
+                                                "widgets below if macOS is still showing an older view."),
+                                             ScreenFonts::callout(), block));
     auto* controls = new QHBoxLayout;
     reload_ = new PushButton(tr("Reload widgets"), block);
     connect(reload_, &QPushButton::clicked, this, [this] {

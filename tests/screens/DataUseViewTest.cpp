@@ -25,13 +25,14 @@ std::vector<QString> texts(const DataUseView& page)
 
 } // namespace
 
-class DataUse : public ScreenFixture {};
+class DataUse : public ScreenFixture { };
 
 TEST_F(DataUse, TheNoteOnGoogleAccessComesBetweenTheConnectionAndDisconnecting)
 {
-    const QString direct = QStringLiteral("The app connects directly to Google. It has no calendar server, advertising or "
-                                          "analytics, and sends no calendar information to its maintainer or AI services. "
-                                          "It does not use an OpenAI API key.");
+    const QString direct
+        = QStringLiteral("The app connects directly to Google. It has no calendar server, advertising or "
+                         "analytics, and sends no calendar information to its maintainer or AI services. "
+                         "It does not use an OpenAI API key.");
     const struct {
         GoogleAccessNote note;
         std::vector<QString> between;
@@ -43,8 +44,9 @@ TEST_F(DataUse, TheNoteOnGoogleAccessComesBetweenTheConnectionAndDisconnecting)
                          "approval."),
           QStringLiteral("[Request an invitation]")}},
         {GoogleAccessNote::verificationPending,
-         {QStringLiteral("Google sign-in is open to Google accounts. Google verification is pending, so Google may show "
-                         "an unverified-app warning. Your organization may require administrator approval.")}},
+         {QStringLiteral(
+             "Google sign-in is open to Google accounts. Google verification is pending, so Google may show "
+             "an unverified-app warning. Your organization may require administrator approval.")}},
         {GoogleAccessNote::none, {}},
     };
     for (const auto& c : cases) {
@@ -64,9 +66,10 @@ TEST_F(DataUse, LinksOpenThePrivacyHelpAccountAndSupportPages)
     EXPECT_EQ(page.size(), QSize(600, 680));
     for (LinkButton* link : page.widget()->findChildren<LinkButton*>())
         click(link);
-    EXPECT_EQ(links, (std::vector<QUrl>{TamselBrand::support(), DataUseView::googleAccountConnections,
-                                        QUrl(TamselBrand::website().toString() + QStringLiteral("privacy/")),
-                                        QUrl(TamselBrand::website().toString() + QStringLiteral("help/"))}));
+    EXPECT_EQ(links,
+              (std::vector<QUrl>{TamselBrand::support(), DataUseView::googleAccountConnections,
+                                 QUrl(TamselBrand::website().toString() + QStringLiteral("privacy/")),
+                                 QUrl(TamselBrand::website().toString() + QStringLiteral("help/"))}));
     // Long texts wrap within the page: it never scrolls sideways.
     QCoreApplication::processEvents();
     EXPECT_LE(page.widget()->width(), page.viewport()->width());

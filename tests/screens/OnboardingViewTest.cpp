@@ -32,8 +32,8 @@ class Onboarding : public ScreenFixture {
 protected:
     std::unique_ptr<OnboardingView> show(AgendaModel& model)
     {
-        auto view = std::make_unique<OnboardingView>(model, OnboardingView::defaultSteps(), [this] { ++finished; },
-                                                     screenServices());
+        auto view = std::make_unique<OnboardingView>(
+            model, OnboardingView::defaultSteps(), [this] { ++finished; }, screenServices());
         view->show();
         return view;
     }
@@ -69,10 +69,12 @@ TEST_F(Onboarding, WithoutAClientTheUserCanOnlyExploreWithSampleEvents)
     EXPECT_TRUE(view->demo());
     // Two steps done, the third current, the fourth ahead.
     const StepIndicator& steps = *view->stepIndicator();
-    const std::vector<QString> marks{StepIndicator::symbolName(steps.mark(0), 0), StepIndicator::symbolName(steps.mark(1), 1),
-                                     StepIndicator::symbolName(steps.mark(2), 2), StepIndicator::symbolName(steps.mark(3), 3)};
-    EXPECT_EQ(marks, (std::vector<QString>{QStringLiteral("checkmark.circle.fill"), QStringLiteral("checkmark.circle.fill"),
-                                           QStringLiteral("3.circle.fill"), QStringLiteral("4.circle")}));
+    const std::vector<QString> marks{
+        StepIndicator::symbolName(steps.mark(0), 0), StepIndicator::symbolName(steps.mark(1), 1),
+        StepIndicator::symbolName(steps.mark(2), 2), StepIndicator::symbolName(steps.mark(3), 3)};
+    EXPECT_EQ(marks,
+              (std::vector<QString>{QStringLiteral("checkmark.circle.fill"), QStringLiteral("checkmark.circle.fill"),
+                                    QStringLiteral("3.circle.fill"), QStringLiteral("4.circle")}));
     EXPECT_EQ(steps.title(2)->font().weight(), QFont::DemiBold);
     EXPECT_EQ(steps.title(3)->font().weight(), QFont::Normal);
 
@@ -93,10 +95,12 @@ TEST_F(Onboarding, TheChosenDesignBecomesTheDefaultWhenTheStepIsConfirmedAndIsSa
     EXPECT_EQ(view->selection(), QStringLiteral("up-next"));
     EXPECT_EQ(entries(step.designPicker()),
               (std::vector<QString>{QStringLiteral("Up Next"), QStringLiteral("My Day"), QStringLiteral("My Week")}));
-    EXPECT_EQ(entries(step.appearancePicker()), (std::vector<QString>{QStringLiteral("Match System Settings"),
-                                                                       QStringLiteral("Light"), QStringLiteral("Dark")}));
-    EXPECT_EQ(entries(step.spacingPicker()), (std::vector<QString>{QStringLiteral("Compact"), QStringLiteral("Comfortable"),
-                                                                    QStringLiteral("Spacious")}));
+    EXPECT_EQ(entries(step.appearancePicker()),
+              (std::vector<QString>{QStringLiteral("Match System Settings"), QStringLiteral("Light"),
+                                    QStringLiteral("Dark")}));
+    EXPECT_EQ(
+        entries(step.spacingPicker()),
+        (std::vector<QString>{QStringLiteral("Compact"), QStringLiteral("Comfortable"), QStringLiteral("Spacious")}));
 
     // Which toggles a design offers follows its layout.
     const struct {

@@ -29,8 +29,10 @@ ScreenServices ScreenFixture::screenServices(GoogleAccessNote note)
 void ScreenFixture::answerSignInWithCalendarAccess()
 {
     tokenAnswer = [](const Request&) {
-        return Response{200, R"({"access_token": "access-code", "expires_in": 3599, "refresh_token": "1//fresh",
-            "scope": "https://www.googleapis.com/auth/calendar.readonly"})", {}};
+        return Response{200,
+                        R"({"access_token": "access-code", "expires_in": 3599, "refresh_token": "1//fresh",
+            "scope": "https://www.googleapis.com/auth/calendar.readonly"})",
+                        {}};
     };
 }
 

@@ -29,15 +29,21 @@ QPalette darkPalette()
 {
     QPalette p = lightPalette();
     const QColor ink(235, 235, 240), dim(120, 120, 125);
-    const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, QColor(38, 38, 40)},      {QPalette::WindowText, ink},
-        {QPalette::Base, QColor(28, 28, 30)},        {QPalette::AlternateBase, QColor(44, 44, 47)},
-        {QPalette::Text, ink},                       {QPalette::Button, QColor(58, 58, 62)},
-        {QPalette::ButtonText, ink},                 {QPalette::PlaceholderText, QColor(152, 152, 158)},
-        {QPalette::Highlight, QColor(42, 110, 217)}, {QPalette::HighlightedText, Qt::white},
-        {QPalette::Light, QColor(70, 70, 74)},       {QPalette::Midlight, QColor(58, 58, 62)},
-        {QPalette::Mid, QColor(40, 40, 42)},         {QPalette::Dark, QColor(20, 20, 22)},
-        {QPalette::Shadow, Qt::black}};
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {{QPalette::Window, QColor(38, 38, 40)},
+                                                            {QPalette::WindowText, ink},
+                                                            {QPalette::Base, QColor(28, 28, 30)},
+                                                            {QPalette::AlternateBase, QColor(44, 44, 47)},
+                                                            {QPalette::Text, ink},
+                                                            {QPalette::Button, QColor(58, 58, 62)},
+                                                            {QPalette::ButtonText, ink},
+                                                            {QPalette::PlaceholderText, QColor(152, 152, 158)},
+                                                            {QPalette::Highlight, QColor(42, 110, 217)},
+                                                            {QPalette::HighlightedText, Qt::white},
+                                                            {QPalette::Light, QColor(70, 70, 74)},
+                                                            {QPalette::Midlight, QColor(58, 58, 62)},
+                                                            {QPalette::Mid, QColor(40, 40, 42)},
+                                                            {QPalette::Dark, QColor(20, 20, 22)},
+                                                            {QPalette::Shadow, Qt::black}};
     for (const auto& [role, color] : roles)
         p.setColor(role, color);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -105,7 +111,8 @@ TEST_F(Screenshots, Onboarding)
         };
     };
     const auto make = [&] {
-        auto* view = new OnboardingView(*m, OnboardingView::defaultSteps(), [] {}, screenServices());
+        auto* view = new OnboardingView(
+            *m, OnboardingView::defaultSteps(), [] {}, screenServices());
         view->resize(860, 690);
         return view;
     };
@@ -121,9 +128,8 @@ TEST_F(Screenshots, Settings)
 {
     const auto m = model();
     const auto make = [&] { return new SetupView(*m, screenServices()); };
-    const auto advanced = [](QWidget* screen) {
-        static_cast<SetupView*>(screen)->widgetsSection()->advancedToggle()->click();
-    };
+    const auto advanced
+        = [](QWidget* screen) { static_cast<SetupView*>(screen)->widgetsSection()->advancedToggle()->click(); };
     take(QStringLiteral("settings-signed-out"), make);
     await(m->signIn());
     take(QStringLiteral("settings-signed-in"), make);

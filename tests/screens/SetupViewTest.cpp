@@ -60,8 +60,9 @@ TEST_F(Settings, ImportingTheSetupFileAcceptsAValidFileOnly)
     const auto view = show(*m);
     SetupConnectionSection& section = *view->connectionSection();
     EXPECT_EQ(section.titleLabel()->text(), QStringLiteral("Connect Google Calendar"));
-    EXPECT_EQ(section.explanation()->text(), QStringLiteral("Google requires a one-time connection setup for this app. "
-                                                            "Import its Google setup file below, then sign in."));
+    EXPECT_EQ(section.explanation()->text(),
+              QStringLiteral("Google requires a one-time connection setup for this app. "
+                             "Import its Google setup file below, then sign in."));
     EXPECT_FALSE(seen(section.signInButton()));
 
     // The user cancels the file dialog: nothing changes.
@@ -85,7 +86,8 @@ TEST_F(Settings, ImportingTheSetupFileAcceptsAValidFileOnly)
     click(section.importButton());
     EXPECT_TRUE(m->hasClient());
     EXPECT_EQ(section.messageLabel()->text(), QStringLiteral("Google setup is ready. You can now sign in."));
-    EXPECT_EQ(section.explanation()->text(), QStringLiteral("Sign in in your browser and allow read-only calendar access."));
+    EXPECT_EQ(section.explanation()->text(),
+              QStringLiteral("Sign in in your browser and allow read-only calendar access."));
     EXPECT_TRUE(seen(section.signInButton()));
     EXPECT_FALSE(seen(section.importButton()));
     EXPECT_EQ(store.read<GoogleClient>(CredentialStore::clientAccount)->client_id, "7-desk.apps.googleusercontent.com");
@@ -149,8 +151,9 @@ TEST_F(Settings, TheCalendarPickerSyncsAnotherCalendarOnceAndKeepsAnUnlistedOneC
     EXPECT_TRUE(m->busy());
     EXPECT_FALSE(picker->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !m->busy(); }));
-    EXPECT_EQ(calendarPaths(), (std::vector<std::string>{"users/me/calendarList", "calendars/team%40group",
-                                                         "calendars/team%40group/events"}));
+    EXPECT_EQ(
+        calendarPaths(),
+        (std::vector<std::string>{"users/me/calendarList", "calendars/team%40group", "calendars/team%40group/events"}));
 
     // An id the list does not hold stays choosable under the saved calendar's name.
     m->setCalendarID(QStringLiteral("someone@else"));
@@ -183,8 +186,9 @@ TEST_F(Settings, ACustomCalendarIdIsStoredAsTypedAndSyncedOnceWhenCommitted)
     EXPECT_TRUE(m->busy());
     EXPECT_FALSE(field->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !m->busy(); }));
-    EXPECT_EQ(calendarPaths(), (std::vector<std::string>{"users/me/calendarList", "calendars/team%40group",
-                                                         "calendars/team%40group/events"}));
+    EXPECT_EQ(
+        calendarPaths(),
+        (std::vector<std::string>{"users/me/calendarList", "calendars/team%40group", "calendars/team%40group/events"}));
     EXPECT_EQ(m->snapshot().status, "");
 
     // Committing again without a change, or leaving the field, starts nothing more.
@@ -256,8 +260,9 @@ TEST_F(Settings, ThePreviewShowsTheSampleWeekUntilConnectedThenTheAgendaAndItsSy
     const auto shown = show(*connected);
     SetupPreviewColumn& live = *shown->previewColumn();
     EXPECT_EQ(live.heading()->text(), QStringLiteral("YOUR CALENDAR"));
-    EXPECT_EQ(live.caption()->text(), QStringLiteral("Shows current and upcoming events in your Mac’s time zone. "
-                                                     "Declined and cancelled events are hidden."));
+    EXPECT_EQ(live.caption()->text(),
+              QStringLiteral("Shows current and upcoming events in your Mac’s time zone. "
+                             "Declined and cancelled events are hidden."));
     ASSERT_TRUE(seen(live.lastSynced()));
     // Fetched at 09:59 Berlin time: hours and minutes, in the desktop's 24- or 12-hour style.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Last synced (09:59|9:59\\sAM)$"))
@@ -282,7 +287,8 @@ TEST_F(Settings, TheAccessNoteFollowsTheBuildsGoogleAccess)
     EXPECT_EQ(links, (std::vector<QUrl>{TamselBrand::support()}));
 
     const auto pending = show(*m, GoogleAccessNote::verificationPending);
-    EXPECT_TRUE(pending->connectionSection()->accessNote()->text().startsWith(QStringLiteral("Google verification is")));
+    EXPECT_TRUE(
+        pending->connectionSection()->accessNote()->text().startsWith(QStringLiteral("Google verification is")));
     EXPECT_EQ(pending->connectionSection()->invitationLink(), nullptr);
 
     const auto none = show(*m, GoogleAccessNote::none);

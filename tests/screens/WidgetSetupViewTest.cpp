@@ -78,7 +78,8 @@ TEST_F(SetupGuide, TheErrorLineAndTheReplacementNoteShowOnlyWhenThereIsSomething
     EXPECT_FALSE(seen(view->errorLabel()));
 
     // A failed census keeps the last count and says so under it.
-    census(*view, WidgetCenterClient::Configurations::failure(QStringLiteral("The Velotide widget host is not running.")));
+    census(*view,
+           WidgetCenterClient::Configurations::failure(QStringLiteral("The Velotide widget host is not running.")));
     EXPECT_EQ(view->statusLabel()->text(), QStringLiteral("2 widgets on this Mac"));
     ASSERT_TRUE(seen(view->errorLabel()));
     EXPECT_EQ(view->errorLabel()->text(), QStringLiteral("macOS could not check your widgets. Try Check again."));
