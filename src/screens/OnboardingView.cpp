@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -121,6 +122,15 @@ QWidget* OnboardingView::bottomBar()
     primary_ = with(new ProminentButton(tr("Get started"), ProminentButton::Size::large, bar), large);
     connect(primary_, &QPushButton::clicked, this, &OnboardingView::advance);
     row->addWidget(primary_);
+    // Return and Enter press the prominent button, as a dialog's default button.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            QPushButton* button = primary_->isVisible() ? primary_ : openNow_;
+            if (button->isEnabled())
+                button->click();
+        });
+    }
     return bar;
 }
 

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QTest>
 
 #include "CalendarPicker.h"
 #include "OnboardingConnectionStep.h"
@@ -132,7 +133,10 @@ TEST_F(Onboarding, TheChosenDesignBecomesTheDefaultWhenTheStepIsConfirmedAndIsSa
     EXPECT_TRUE(seen(view->demoNote()));
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Open Velotide"));
     EXPECT_EQ(finished, 0);
-    click(view->primaryButton());
+    // Return presses it, as a dialog's default button.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view.get(), Qt::Key_Return);
     EXPECT_EQ(finished, 1);
 }
 
