@@ -7,7 +7,9 @@
 void Links::openOnDesktop(const QUrl& url)
 {
     const QString scheme = url.scheme();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http") && scheme != QLatin1String("mailto")) {
+    const bool known = scheme == QLatin1String("https") || scheme == QLatin1String("http")
+        || scheme == QLatin1String("mailto") || scheme == QLatin1String("velotide");
+    if (!known) {
         qCWarning(lifecycleLog) << "Refused to open a link of the scheme" << scheme;
         return;
     }

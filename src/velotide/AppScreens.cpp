@@ -1,25 +1,11 @@
 #include "AppScreens.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "AgendaGalleryView.h"
 #include "AgendaModel.h"
-
-namespace {
-
-// Stands for a screen that is not built yet.
-QWidget* placeholder(const QString& name, QSize minimum)
-{
-    auto* screen = new QWidget;
-    screen->setMinimumSize(minimum);
-    auto* layout = new QVBoxLayout(screen);
-    layout->addWidget(new QLabel(name), 0, Qt::AlignCenter);
-    return screen;
-}
-
-} // namespace
+#include "DataUseView.h"
+#include "OnboardingView.h"
+#include "SetupView.h"
+#include "WidgetSetupView.h"
 
 namespace AppScreens {
 
@@ -30,28 +16,24 @@ QWidget* gallery(AgendaModel& model, const OpenWindow& openWindow)
     return screen;
 }
 
-QWidget* onboarding(AgendaModel&, const QStringList&, std::function<void()> finish)
+QWidget* onboarding(AgendaModel& model, const QStringList& steps, std::function<void()> finish)
 {
-    QWidget* screen = placeholder(QStringLiteral("Onboarding"), {860, 690});
-    auto* done = new QPushButton(QStringLiteral("Open Velotide"), screen);
-    screen->layout()->addWidget(done);
-    QObject::connect(done, &QPushButton::clicked, screen, [finish] { finish(); });
-    return screen;
+    return new OnboardingView(model, steps, std::move(finish));
 }
 
-QWidget* settings(AgendaModel&, const OpenWindow&)
+QWidget* settings(AgendaModel& model, const OpenWindow&)
 {
-    return placeholder(QStringLiteral("Settings"), {560, 480});
+    return new SetupView(model);
 }
 
 QWidget* dataUse()
 {
-    return placeholder(QStringLiteral("Data & Sharing"), {520, 480});
+    return new DataUseView();
 }
 
-QWidget* widgetSetup(AgendaModel&, const OpenWindow&)
+QWidget* widgetSetup(AgendaModel& model, const OpenWindow&)
 {
-    return placeholder(QStringLiteral("Add a Velotide widget"), {560, 900});
+    return new WidgetSetupView(model, false);
 }
 
 } // namespace AppScreens

@@ -12,6 +12,8 @@
 
 #include "AgendaGalleryView.h"
 #include "AgendaModel.h"
+#include "OnboardingConnectionStep.h"
+#include "OnboardingView.h"
 #include "TamselBrand.h"
 #include "VelotideRootView.h"
 #include "WidgetPreferencesStore.h"
@@ -38,12 +40,17 @@ QMenu* menuNamed(QMainWindow& window, const char* title)
     return nullptr;
 }
 
-// Goes through onboarding as the user does.
+// Goes through onboarding as the user does: on with sample events, the design as it is,
+// and "Open Velotide" at the end.
 void finishOnboarding(VelotideRootView& root)
 {
-    auto* finish = root.screen()->findChild<QPushButton*>();
-    ASSERT_NE(finish, nullptr);
-    finish->click();
+    auto* onboarding = qobject_cast<OnboardingView*>(root.screen());
+    ASSERT_NE(onboarding, nullptr);
+    onboarding->primaryButton()->click();
+    onboarding->connectionStep()->exploreButton()->click();
+    onboarding->primaryButton()->click();
+    ASSERT_EQ(onboarding->step(), OnboardingView::desktopIndex);
+    onboarding->primaryButton()->click();
     ShellFixture::settle();
 }
 
