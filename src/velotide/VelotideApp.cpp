@@ -1,13 +1,14 @@
 #include "VelotideApp.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "AgendaModel.h"
-#include "AppScreens.h"
+#include "DataUseView.h"
+#include "SetupView.h"
+#include "WidgetSetupView.h"
 #include "TamselAppIcon.h"
 #include "TamselBrand.h"
 #include "UserDefaults.h"
@@ -71,7 +72,7 @@ VelotideApp::VelotideApp(Services services, QObject* parent)
     if (!services_.model.defaults)
         services_.model.defaults = std::make_shared<UserDefaults>();
     if (!services_.openLink)
-        services_.openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        services_.openLink = &Links::openOnDesktop;
     if (!services_.quit)
         services_.quit = [] { QCoreApplication::quit(); };
 
@@ -138,26 +139,38 @@ QWidget* VelotideApp::openWindow(const QString& id)
 
 QWidget* VelotideApp::makeWindow(const QString& id)
 {
-    const AppScreens::OpenWindow open = [this](const QString& other) { openWindow(other); };
     QWidget* window = nullptr;
     if (id == agendaWindow) {
         return makeMainWindow();
     } else if (id == settingsWindow) {
-        window = sizedByContent(AppScreens::settings(model(), open));
+        window = sizedByContent(new SetupView(model(), screenServices()));
         window->setWindowTitle(QStringLiteral("Velotide Settings"));
     } else if (id == dataSharingWindow) {
-        window = sizedByContent(AppScreens::dataUse());
+        window = sizedByContent(new DataUseView(screenServices()));
         window->setWindowTitle(QStringLiteral("Data & Sharing"));
     } else if (id == widgetSetupWindow) {
-        window = scrollingGuide(AppScreens::widgetSetup(model(), open));
+        window = scrollingGuide(new WidgetSetupView(model(), false, screenServices()));
         window->setWindowTitle(QStringLiteral("Add a Velotide widget"));
     }
     return window;
 }
 
+ScreenServices VelotideApp::screenServices()
+{
+    ScreenServices services;
+    services.openLink = [this](const QUrl& url) {
+        if (url.scheme() == QLatin1String("velotide"))
+            openURL(url);
+        else
+            services_.openLink(url);
+    };
+    return services;
+}
+
 QWidget* VelotideApp::makeMainWindow()
 {
-    auto* root = new VelotideRootView(model(), defaults(), [this](const QString& id) { openWindow(id); });
+    auto* root =
+        new VelotideRootView(model(), defaults(), screenServices(), [this](const QString& id) { openWindow(id); });
     VelotideMainWindow::Commands commands{
         services_.openLink,
         [this] { openWindow(widgetSetupWindow); },

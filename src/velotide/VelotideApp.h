@@ -12,6 +12,8 @@
 
 #include "AgendaAppDelegate.h"
 #include "AgendaServices.h"
+#include "LinkOpener.h"
+#include "ScreenServices.h"
 
 class AgendaModel;
 class UserDefaults;
@@ -36,10 +38,10 @@ public:
 
     // The desktop around the application; a member left empty is the desktop's own.
     struct Services {
-        AgendaServices model;                     // what the state object reaches
-        std::function<bool(const QUrl&)> openLink; // the desktop's browser or mail program
-        AgendaAppDelegate::PolicyApplier policy;  // the desktop's step of a policy change
-        std::function<void()> quit;                // ends the application
+        AgendaServices model;                    // what the state object reaches
+        LinkOpener openLink;                     // the desktop's browser or mail program
+        AgendaAppDelegate::PolicyApplier policy; // the desktop's step of a policy change
+        std::function<void()> quit;              // ends the application
     };
 
     // Needs the QApplication. Keeps the application running when its last window closes
@@ -69,6 +71,11 @@ public:
     void openURL(const QUrl& url);
     // A second launch without a link.
     void reopen();
+
+    // What the screens reach besides the model. Their "velotide" links (the agenda
+    // card's refresh arrow) are answered here, as a widget's are; other links go to the
+    // desktop.
+    ScreenServices screenServices();
 
 private:
     QWidget* makeWindow(const QString& id);

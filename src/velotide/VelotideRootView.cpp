@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "AgendaGalleryView.h"
 #include "AgendaModel.h"
+#include "OnboardingView.h"
+#include "SetupView.h"
 #include "TamselBrand.h"
 #include "UserDefaults.h"
 
@@ -14,9 +17,10 @@ const QStringList& VelotideRootView::onboardingSteps()
     return steps;
 }
 
-VelotideRootView::VelotideRootView(AgendaModel& model, UserDefaults& defaults, AppScreens::OpenWindow openWindow,
-                                   QWidget* parent)
-    : QWidget(parent), model_(model), defaults_(defaults), openWindow_(std::move(openWindow))
+VelotideRootView::VelotideRootView(AgendaModel& model, UserDefaults& defaults, ScreenServices services,
+                                   OpenWindow openWindow, QWidget* parent)
+    : QWidget(parent), model_(model), defaults_(defaults), services_(std::move(services)),
+      openWindow_(std::move(openWindow))
 {
     // The accent colour marks selections, checked controls and links of both screens.
     QPalette tinted = palette();
@@ -55,11 +59,24 @@ void VelotideRootView::showScreen()
         screen_->deleteLater();
     }
     showsGallery_ = gallery;
-    screen_ = gallery ? AppScreens::gallery(model_, openWindow_)
-                      : AppScreens::onboarding(model_, onboardingSteps(), [this] {
-                            defaults_.setBoolean(UserDefaults::onboardingCompleteKey, true);
-                            showScreen();
-                        });
-    screen_->setParent(this);
+    screen_ = gallery ? this->gallery() : onboarding();
     layout()->addWidget(screen_);
+}
+
+QWidget* VelotideRootView::gallery()
+{
+    auto* screen = new AgendaGalleryView(model_, Moment::now, this);
+    screen->setSettingsContent([services = services_](AgendaModel& model) { return new SetupView(model, services); });
+    connect(screen, &AgendaGalleryView::openWindowRequested, this, [this](const QString& id) { openWindow_(id); });
+    return screen;
+}
+
+QWidget* VelotideRootView::onboarding()
+{
+    return new OnboardingView(model_, onboardingSteps(),
+                              [this] {
+                                  defaults_.setBoolean(UserDefaults::onboardingCompleteKey, true);
+                                  showScreen();
+                              },
+                              services_, this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include "AppScreens.h"
+#include <functional>
+
+#include "ScreenServices.h"
 
 class AgendaModel;
 class UserDefaults;
@@ -17,10 +20,15 @@ class VelotideRootView : public QWidget {
     Q_OBJECT
 
 public:
+    // Opens the application's window of that id.
+    using OpenWindow = std::function<void(const QString& id)>;
+
     // The titles of onboarding's four steps.
     static const QStringList& onboardingSteps();
 
-    VelotideRootView(AgendaModel& model, UserDefaults& defaults, AppScreens::OpenWindow openWindow,
+    // `services` are what the screens reach besides the model; the gallery asks for other
+    // windows through `openWindow`.
+    VelotideRootView(AgendaModel& model, UserDefaults& defaults, ScreenServices services, OpenWindow openWindow,
                      QWidget* parent = nullptr);
 
     // Whether onboarding has been completed: the gallery is shown.
@@ -31,10 +39,13 @@ public:
 private:
     // Shows the screen the setting asks for, unless it is shown already.
     void showScreen();
+    QWidget* gallery();
+    QWidget* onboarding();
 
     AgendaModel& model_;
     UserDefaults& defaults_;
-    AppScreens::OpenWindow openWindow_;
+    ScreenServices services_;
+    OpenWindow openWindow_;
     QPointer<QWidget> screen_;
     bool showsGallery_ = false;
 };

@@ -13,7 +13,10 @@
 #include "AgendaAppDelegate.h"
 #include "AgendaModel.h"
 #include "AtomicFile.h"
+#include "SetupPreviewColumn.h"
+#include "SetupView.h"
 #include "SingleInstance.h"
+#include "ViewWidget.h"
 
 using namespace shell_testing;
 
@@ -47,7 +50,7 @@ int runProgram(const QStringList& arguments, const std::vector<std::pair<QString
 
 } // namespace
 
-class Links : public ShellFixture {
+class VelotideLinks : public ShellFixture {
 protected:
     void TearDown() override
     {
@@ -93,7 +96,7 @@ protected:
     int reloads_ = 0;
 };
 
-TEST_F(Links, RefreshWhileSignedInSyncsInTheBackground)
+TEST_F(VelotideLinks, RefreshWhileSignedInSyncsInTheBackground)
 {
     storeSignIn();
     run();
@@ -103,7 +106,7 @@ TEST_F(Links, RefreshWhileSignedInSyncsInTheBackground)
     EXPECT_EQ(app_->model().message(), QString());
 }
 
-TEST_F(Links, RefreshWhileSignedOutShowsHowToConnect)
+TEST_F(VelotideLinks, RefreshWhileSignedOutShowsHowToConnect)
 {
     run();
     ASSERT_EQ(runProgram({QStringLiteral("velotide://refresh")}), 0);
@@ -112,7 +115,7 @@ TEST_F(Links, RefreshWhileSignedOutShowsHowToConnect)
     EXPECT_EQ(app_->model().message(), connectHint);
 }
 
-TEST_F(Links, OtherLinksOnlyBringTheApplicationToTheFront)
+TEST_F(VelotideLinks, OtherLinksOnlyBringTheApplicationToTheFront)
 {
     storeSignIn();
     for (const char* link : {"velotide://open", "velotide:", "velotide:refresh"}) {
@@ -124,7 +127,19 @@ TEST_F(Links, OtherLinksOnlyBringTheApplicationToTheFront)
     }
 }
 
-TEST_F(Links, ALaunchWithoutALinkReopensTheMainWindow)
+TEST_F(VelotideLinks, TheAgendaCardsRefreshArrowIsAnsweredInPlace)
+{
+    run();
+    auto* settings = app_->openWindow(VelotideApp::settingsWindow)->findChild<SetupView*>();
+    ASSERT_NE(settings, nullptr);
+    // The arrow's link, as the card reports a click on it.
+    emit settings->previewColumn()->card()->linkActivated(QStringLiteral("velotide://refresh"));
+    EXPECT_TRUE(openedLinks.empty()) << "not handed to the desktop";
+    expectAnswer(true, false, true);
+    EXPECT_EQ(app_->model().message(), connectHint);
+}
+
+TEST_F(VelotideLinks, ALaunchWithoutALinkReopensTheMainWindow)
 {
     run();
     ASSERT_EQ(runProgram({}), 0);
@@ -132,7 +147,7 @@ TEST_F(Links, ALaunchWithoutALinkReopensTheMainWindow)
     expectAnswer(false, false, true);
 }
 
-TEST_F(Links, TheDesktopsLinkOpenerReachesTheRunningApplication)
+TEST_F(VelotideLinks, TheDesktopsLinkOpenerReachesTheRunningApplication)
 {
     // What the widget host does with a widget's link: hand it to the desktop's opener,
     // which starts the handler of "velotide" links that the desktop entry declares.
@@ -167,7 +182,7 @@ TEST_F(Links, TheDesktopsLinkOpenerReachesTheRunningApplication)
     EXPECT_EQ(app_->model().message(), connectHint);
 }
 
-TEST_F(Links, WithoutADisplayALaunchCanOnlyHandOver)
+TEST_F(VelotideLinks, WithoutADisplayALaunchCanOnlyHandOver)
 {
     const std::vector<std::pair<QString, QString>> noDisplay{
         {QStringLiteral("DISPLAY"), QString()},

@@ -41,10 +41,7 @@ std::unique_ptr<VelotideApp> ShellFixture::makeApp()
 {
     VelotideApp::Services s;
     s.model = services();
-    s.openLink = [this](const QUrl& url) {
-        openedLinks.push_back(url);
-        return true;
-    };
+    s.openLink = [this](const QUrl& url) { openedLinks.push_back(url); };
     s.quit = [this] { ++quits; };
     return std::make_unique<VelotideApp>(std::move(s));
 }

@@ -2,9 +2,10 @@
 // "Hide from menu bar" sharing one setting with the settings screen.
 #include "ShellFixture.h"
 
-#include <QSignalSpy>
-
 #include "AgendaModel.h"
+#include "SetupView.h"
+#include "SetupWidgetsSection.h"
+#include "SwitchButton.h"
 #include "VelotideTrayItem.h"
 
 using namespace shell_testing;
@@ -95,19 +96,21 @@ TEST_F(TrayItem, HidingAndTheSettingsSwitchShareOneValue)
 {
     auto app = startedApp();
     VelotideTrayItem& tray = *app->trayItem();
-    QSignalSpy changed(&app->defaults(), &UserDefaults::changed);
+    auto* settings = app->openWindow(VelotideApp::settingsWindow)->findChild<SetupView*>();
+    ASSERT_NE(settings, nullptr);
+    SwitchButton* showInMenuBar = settings->widgetsSection()->menuBarSwitch();
+    EXPECT_TRUE(showInMenuBar->isChecked());
 
     menuItem(tray.menu(), "Hide from menu bar")->trigger();
     EXPECT_FALSE(tray.trayIcon().isVisible());
-    EXPECT_FALSE(app->defaults().boolean(UserDefaults::showInMenuBarKey, true)) << "what the settings switch reads";
-    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(showInMenuBar->isChecked()) << "the open settings show it at once";
 
-    // The settings switch "Show in menu bar" writes the same setting.
-    app->defaults().setBoolean(UserDefaults::showInMenuBarKey, true);
-    EXPECT_TRUE(tray.trayIcon().isVisible());
+    showInMenuBar->click();
+    EXPECT_TRUE(app->defaults().boolean(UserDefaults::showInMenuBarKey, false));
+    EXPECT_TRUE(tray.trayIcon().isVisible()) << "the switch brings the item back";
 
-    // And the next launch finds it as it was left.
-    app->defaults().setBoolean(UserDefaults::showInMenuBarKey, false);
+    // The next launch finds the item as it was left.
+    showInMenuBar->click();
     app.reset();
     settle();
     app = startedApp();
