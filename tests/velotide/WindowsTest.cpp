@@ -91,6 +91,7 @@ TEST_F(Windows, EachOpensOnceByIdAndComesToTheFront)
         EXPECT_TRUE(waitUntil([&] { return activeAppWindow() == opened; }, 3000));
     }
     EXPECT_EQ(app->openWindow(QStringLiteral("no such window")), nullptr);
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(64).isNull()) << "the product icon";
 
     // Closed, a window is gone; opened again, it starts afresh.
     QPointer<QWidget> settings = app->window(VelotideApp::settingsWindow);
