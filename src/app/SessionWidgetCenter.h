@@ -12,7 +12,7 @@ public:
     explicit SessionWidgetCenter(QDBusConnection bus = QDBusConnection::sessionBus(),
                                  QString hostProgram = defaultHostProgram());
 
-    std::optional<QString> reloadAllTimelines() override { return center_.reloadAllTimelines(); }
+    std::optional<QString> reloadAllTimelines() override { return center_.requestReloadAllTimelines(); }
     void currentConfigurations(QObject* context, std::function<void(Configurations)> done) override
     {
         center_.currentConfigurations(context, std::move(done));

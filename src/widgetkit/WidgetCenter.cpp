@@ -58,6 +58,15 @@ std::optional<QString> WidgetCenter::reloadTimelines(const QString& kind) const
     return callWithoutAnswer(QStringLiteral("ReloadTimelines"), {kind});
 }
 
+std::optional<QString> WidgetCenter::requestReloadAllTimelines() const
+{
+    if (!connection_.isConnected())
+        return noSessionBus;
+    if (!connection_.send(methodCall(QStringLiteral("ReloadAllTimelines"))))
+        return QStringLiteral("Could not reach the widget host: %1").arg(connection_.lastError().message());
+    return std::nullopt;
+}
+
 std::optional<QString> WidgetCenter::showAddWidgetGallery() const
 {
     return callWithoutAnswer(QStringLiteral("ShowAddWidgetGallery"), {});

@@ -28,6 +28,9 @@ public:
     // Nothing on success, else the error text.
     std::optional<QString> reloadAllTimelines() const;
     std::optional<QString> reloadTimelines(const QString& kind) const;
+    // Asks for the same reload without waiting for the host, so that a busy or hung host
+    // never stalls the caller's thread; only a missing session bus is reported.
+    std::optional<QString> requestReloadAllTimelines() const;
 
     // The placed widgets, waiting for the answer.
     Configurations currentConfigurations() const;

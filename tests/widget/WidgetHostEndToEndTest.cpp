@@ -117,6 +117,7 @@ TEST_F(WidgetHostEndToEnd, WithoutAHostTheClientSaysSo)
                                                              QStringLiteral("nowhere")));
     EXPECT_EQ(nowhere.currentConfigurations().error, WidgetCenter::noSessionBus);
     EXPECT_EQ(nowhere.reloadAllTimelines(), WidgetCenter::noSessionBus);
+    EXPECT_EQ(nowhere.requestReloadAllTimelines(), WidgetCenter::noSessionBus);
 }
 
 TEST_F(WidgetHostEndToEnd, PlacedWidgetIsListedAndRedrawnAfterAReload)
@@ -156,6 +157,18 @@ TEST_F(WidgetHostEndToEnd, ReloadOfAnotherKindLeavesTheWidgetAlone)
         [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); },
         1500));
     EXPECT_EQ(center_.reloadTimelines(QStringLiteral("Quendle")), std::nullopt);
+    EXPECT_TRUE(waitUntil(
+        [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); }));
+}
+
+TEST_F(WidgetHostEndToEnd, AReloadAskedForWithoutWaitingReachesTheWidget)
+{
+    command({QStringLiteral("place"), QStringLiteral("--family"), QStringLiteral("medium")});
+    startHost();
+    ASSERT_TRUE(waitUntil([this] { return !firstWidget(center_)[QStringLiteral("placeholder")].toBool(true); }));
+
+    AgendaCache::save(widget_fixtures::connectedAgenda("Europe/Berlin", Moment::now() + 1800, title.toStdString()));
+    EXPECT_EQ(center_.requestReloadAllTimelines(), std::nullopt);
     EXPECT_TRUE(waitUntil(
         [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); }));
 }
