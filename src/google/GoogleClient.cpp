@@ -1,8 +1,7 @@
 #include "GoogleClient.h"
 
-#include <fstream>
-
 #include "AgendaError.h"
+#include "AtomicFile.h"
 #include "GoogleCodec.h"
 #include "Json.h"
 #include "Resources.h"
@@ -30,17 +29,11 @@ GoogleClient GoogleClient::read(std::string_view bytes)
 
 std::optional<GoogleClient> GoogleClient::readFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const auto bytes = AtomicFile::read(file);
+    if (!bytes)
         return std::nullopt;
-    // One byte more than allowed is enough to refuse a file that is too large.
-    std::string bytes(maximumFileSize + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     try {
-        return read(bytes);
+        return read(*bytes);
     } catch (const AgendaError&) {
         return std::nullopt;
     } catch (const Json::DecodingError&) {
