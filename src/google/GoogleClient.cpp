@@ -10,11 +10,6 @@ namespace {
 
 const char* const refusal = "Choose Google’s downloaded Desktop app client JSON.";
 
-bool endsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 } // namespace
 
 GoogleClient GoogleClient::read(std::string_view bytes)
@@ -22,7 +17,7 @@ GoogleClient GoogleClient::read(std::string_view bytes)
     if (bytes.size() > maximumFileSize)
         throw AgendaError::message(refusal);
     auto installed = GoogleCodec::decodeClientFile(bytes);
-    if (!installed || !endsWith(installed->client_id, idSuffix))
+    if (!installed || !installed->client_id.ends_with(idSuffix))
         throw AgendaError::message(refusal);
     return std::move(*installed);
 }
