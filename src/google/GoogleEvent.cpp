@@ -99,16 +99,15 @@ std::optional<::Moment> GoogleEvent::parse(const Moment& moment, const Calendar&
 }
 
 // A link is kept only when the agenda file can store it and read it back, so it also
-// has to form a URL reference by the file's own rule.
+// has to form a URL reference by the file's own rule. Its scheme is "http" or "https"
+// exactly when it begins with "http:" or "https:": neither holds a "/", "?" or "#" that
+// would end a scheme sooner.
 std::optional<std::string> GoogleEvent::safeURL(std::optional<std::string> text)
 {
     if (!text || !Json::formsURL(*text))
         return std::nullopt;
-    const auto colon = text->find(':');
-    const auto delimiter = text->find_first_of("/?#");
-    const bool hasScheme = colon != std::string::npos && (delimiter == std::string::npos || colon < delimiter);
-    const auto scheme = hasScheme ? lowercased(std::string_view(*text).substr(0, colon)) : std::string();
-    if (scheme != "http" && scheme != "https")
+    const auto start = lowercased(std::string_view(*text).substr(0, 6));
+    if (!start.starts_with("http:") && !start.starts_with("https:"))
         return std::nullopt;
     return text;
 }
