@@ -4,18 +4,12 @@
 
 namespace {
 
-bool isUnreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-        || c == '_' || c == '~';
-}
-
 void append(std::string& out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (isUnreserved(c)) {
+        if (PercentEncoding::isUnreserved(ch)) {
             out += ch;
         } else {
             out += '%';
@@ -26,6 +20,12 @@ void append(std::string& out, std::string_view text)
 }
 
 } // namespace
+
+bool PercentEncoding::isUnreserved(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~';
+}
 
 std::optional<std::string> PercentEncoding::encoded(std::string_view text)
 {

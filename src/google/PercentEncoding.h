@@ -12,6 +12,9 @@
 // as a path, a query or a form.
 namespace PercentEncoding {
 
+// Whether `c` is one of the unreserved characters that never need an escape.
+bool isUnreserved(char c);
+
 // `text` encoded for one path segment or one query or form value; nothing when it is not
 // valid UTF-8.
 std::optional<std::string> encoded(std::string_view text);

@@ -1,5 +1,6 @@
 #include "URLComponents.h"
 
+#include "PercentEncoding.h"
 #include "UTF8.h"
 
 namespace {
@@ -24,11 +25,6 @@ int hexValue(char c)
     return isDigit(c) ? c - '0' : (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
 
-bool isUnreserved(char c)
-{
-    return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
 bool isSubDelimiter(char c)
 {
     return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos;
@@ -44,7 +40,7 @@ bool consistsOf(std::string_view text, std::string_view extra)
             if (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2]))
                 return false;
             i += 2;
-        } else if (!isUnreserved(c) && !isSubDelimiter(c) && extra.find(c) == std::string_view::npos) {
+        } else if (!PercentEncoding::isUnreserved(c) && !isSubDelimiter(c) && extra.find(c) == std::string_view::npos) {
             return false;
         }
     }
