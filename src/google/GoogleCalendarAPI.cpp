@@ -40,12 +40,6 @@ QCoro::Task<GoogleHttp::Answer> get(GoogleConnection& connection, std::string pa
                                         maximumAnswer);
 }
 
-void discardToken(GoogleConnection& connection)
-{
-    connection.accessToken.reset();
-    connection.expires = GoogleConnection::distantPast;
-}
-
 std::string_view bytes(const QByteArray& body)
 {
     return {body.constData(), static_cast<std::size_t>(body.size())};
@@ -62,7 +56,7 @@ QCoro::Task<Record> read(Record (*decode)(std::string_view), std::string path, Q
     if (!answer.status)
         throw AgendaError::message(unexpectedResponse);
     if (*answer.status == 401 && retry) {
-        discardToken(connection);
+        connection.discardAccessToken();
         co_return co_await read(decode, std::move(path), std::move(query), connection, false);
     }
     if (*answer.status == 200)
@@ -131,7 +125,7 @@ QCoro::Task<std::vector<AgendaEvent>> GoogleCalendarAPI::fetch(GoogleConnection&
             throw AgendaError::message(unexpectedResponse);
         if (*answer.status == 401 && retry) {
             // The events of the pages read so far go with this attempt.
-            discardToken(connection);
+            connection.discardAccessToken();
             co_return co_await fetch(connection, std::move(calendarID), std::move(palette), now, false);
         }
         if (*answer.status != 200)

@@ -84,9 +84,20 @@ QCoro::Task<std::string> GoogleConnection::token()
         credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
     if (answer.scope)
         credentials_.save(*answer.scope, CredentialStore::scopesAccount);
+    cacheAccessToken(answer);
+    co_return answer.access_token;
+}
+
+void GoogleConnection::cacheAccessToken(const Token& answer)
+{
     accessToken = answer.access_token;
     expires = Moment::now() + answer.secondsOfUse();
-    co_return answer.access_token;
+}
+
+void GoogleConnection::discardAccessToken()
+{
+    accessToken.reset();
+    expires = distantPast;
 }
 
 QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(Form form)
@@ -138,8 +149,7 @@ void GoogleConnection::disconnect()
     ++generation_;
     credentials_.remove(CredentialStore::refreshAccount);
     credentials_.remove(CredentialStore::scopesAccount);
-    accessToken.reset();
-    expires = distantPast;
+    discardAccessToken();
 }
 
 bool GoogleConnection::hasCalendarMetadataAccess() const

@@ -47,10 +47,13 @@ public:
     GoogleConnection& operator=(const GoogleConnection&) = delete;
 
     // The cached access token, used while `expires` lies in the future. A caller whose
-    // request Google refused with this token discards it (token absent, expires in the
-    // distant past); the next token() then obtains a new one.
+    // request Google refused with this token discards it; the next token() then obtains a
+    // new one.
     std::optional<std::string> accessToken;
     Moment expires = distantPast;
+
+    // Forgets the cached access token: absent, expiring in the distant past.
+    void discardAccessToken();
 
     // A valid access token: the cached one, or a new one from the token endpoint with the
     // stored refresh token. Fails with AgendaError "Sign in to Google Calendar to see your
@@ -94,6 +97,8 @@ private:
 
     // One request to the token endpoint: the code grant of a sign-in or a refresh.
     QCoro::Task<Token> exchange(Form form);
+    // Caches the access token of `answer` for as long as it may be used from now on.
+    void cacheAccessToken(const Token& answer);
     // Ends a pending sign-in, if there is one, with `result`, and always tears down what
     // it waited with: the timer, the listener, the accepted connections.
     void finish(PendingSignIn::Result result);

@@ -67,8 +67,7 @@ QCoro::Task<void> GoogleConnection::signIn()
     ++generation_;
     credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
     credentials_.save(answer.scope.value_or(std::string(GoogleScope::calendarReadOnly)), CredentialStore::scopesAccount);
-    accessToken = answer.access_token;
-    expires = Moment::now() + answer.secondsOfUse();
+    cacheAccessToken(answer);
 }
 
 void GoogleConnection::cancelSignIn()
