@@ -72,11 +72,9 @@ QCoro::Task<std::string> GoogleConnection::token()
     if (!found || !refreshToken)
         throw AgendaError::message(signInFirst);
 
-    Form form{{"client_id", found->client_id}, {"refresh_token", *refreshToken}, {"grant_type", "refresh_token"}};
-    if (found->client_secret)
-        form["client_secret"] = *found->client_secret;
+    Form form{{"refresh_token", *refreshToken}, {"grant_type", "refresh_token"}};
     const auto generation = generation_;
-    const Token answer = co_await exchange(std::move(form));
+    const Token answer = co_await exchange(*found, std::move(form));
     if (generation != generation_)
         throw AgendaError::message(signInFirst);
 
@@ -100,8 +98,11 @@ void GoogleConnection::discardAccessToken()
     expires = distantPast;
 }
 
-QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(Form form)
+QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(GoogleClient client, Form form)
 {
+    form["client_id"] = std::move(client.client_id);
+    if (client.client_secret)
+        form["client_secret"] = std::move(*client.client_secret);
     QNetworkRequest request(QUrl(QString::fromStdString(endpoints_.token)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     const auto generation = generation_;

@@ -95,8 +95,9 @@ public:
 private:
     static constexpr const char* signInCancelled = "Google sign-in was cancelled.";
 
-    // One request to the token endpoint: the code grant of a sign-in or a refresh.
-    QCoro::Task<Token> exchange(Form form);
+    // One request to the token endpoint: the code grant of a sign-in or a refresh, made
+    // by `client` (its id, and its secret when it has one, join `form`).
+    QCoro::Task<Token> exchange(GoogleClient client, Form form);
     // Caches the access token of `answer` for as long as it may be used from now on.
     void cacheAccessToken(const Token& answer);
     // Ends a pending sign-in, if there is one, with `result`, and always tears down what
@@ -109,7 +110,7 @@ private:
     void startTimer(const std::shared_ptr<PendingSignIn>& pending);
     void accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state);
     void received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result);
-    QCoro::Task<Token> exchangeCode(Form form, std::uint64_t signIn);
+    QCoro::Task<Token> exchangeCode(GoogleClient client, Form form, std::uint64_t signIn);
 
     GoogleEndpoints endpoints_;
     CredentialStore credentials_;

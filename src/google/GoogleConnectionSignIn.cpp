@@ -52,14 +52,8 @@ QCoro::Task<void> GoogleConnection::signIn()
     const std::string redirect = startWaiting(pending, *found, state, PKCE::challenge(verifier));
     const std::string code = co_await pending->wait();
 
-    Form form{{"client_id", found->client_id},
-              {"code", code},
-              {"code_verifier", verifier},
-              {"redirect_uri", redirect},
-              {"grant_type", "authorization_code"}};
-    if (found->client_secret)
-        form["client_secret"] = *found->client_secret;
-    const Token answer = co_await exchangeCode(std::move(form), signIn);
+    Form form{{"code", code}, {"code_verifier", verifier}, {"redirect_uri", redirect}, {"grant_type", "authorization_code"}};
+    const Token answer = co_await exchangeCode(*found, std::move(form), signIn);
     if (!answer.refresh_token)
         throw AgendaError::message("Google did not return a lasting connection. Sign in again and approve calendar access.");
 
@@ -151,12 +145,12 @@ void GoogleConnection::received(const std::shared_ptr<PendingSignIn>& pending, c
 
 // The code grant of sign-in number `signIn`. When that sign-in was cancelled or replaced,
 // or the user disconnected, while the request ran, its answer is thrown away.
-QCoro::Task<GoogleConnection::Token> GoogleConnection::exchangeCode(Form form, std::uint64_t signIn)
+QCoro::Task<GoogleConnection::Token> GoogleConnection::exchangeCode(GoogleClient client, Form form, std::uint64_t signIn)
 {
     const auto generation = generation_;
     const auto current = [&] { return signIn == signIns_ && generation == generation_; };
     try {
-        Token answer = co_await exchange(std::move(form));
+        Token answer = co_await exchange(std::move(client), std::move(form));
         if (current())
             co_return answer;
     } catch (...) {
