@@ -129,6 +129,16 @@ GoogleEndpoints FakeGoogleServer::endpoints() const
     return {origin + "/o/oauth2/v2/auth", origin + tokenPath, origin + calendarBase};
 }
 
+std::vector<FakeGoogleServer::Request> FakeGoogleServer::requestsTo(bool tokenEndpoint) const
+{
+    std::vector<Request> out;
+    for (const auto& r : requests_) {
+        if ((r.path() == tokenPath) == tokenEndpoint)
+            out.push_back(r);
+    }
+    return out;
+}
+
 void FakeGoogleServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {

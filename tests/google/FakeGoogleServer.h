@@ -51,12 +51,17 @@ public:
     // Addresses on this server in place of Google's.
     GoogleEndpoints endpoints() const;
     const std::vector<Request>& requests() const { return requests_; }
+    // The requests that reached the token endpoint, and those that reached the Calendar
+    // API, each in order.
+    std::vector<Request> tokenRequests() const { return requestsTo(true); }
+    std::vector<Request> calendarRequests() const { return requestsTo(false); }
     void clearRequests() { requests_.clear(); }
 
     // "application/x-www-form-urlencoded" decoding, as servers do it.
     static std::string formDecoded(std::string_view text);
 
 private:
+    std::vector<Request> requestsTo(bool tokenEndpoint) const;
     void accept();
     void serve(QTcpSocket* socket);
 

@@ -60,15 +60,7 @@ protected:
     }
 
     // The requests that reached the Calendar API, in order.
-    std::vector<Request> calendarRequests() const
-    {
-        std::vector<Request> out;
-        for (const auto& r : server->requests()) {
-            if (r.path() != FakeGoogleServer::tokenPath)
-                out.push_back(r);
-        }
-        return out;
-    }
+    std::vector<Request> calendarRequests() const { return server->calendarRequests(); }
 
     const CredentialStore store{service};
     std::optional<GoogleClient> builtIn;

@@ -64,13 +64,3 @@ void SignInFixture::spin(std::chrono::milliseconds time)
     QTimer::singleShot(time, &loop, [&] { loop.quit(); });
     loop.exec();
 }
-
-std::vector<FakeGoogleServer::Request> SignInFixture::tokenRequests() const
-{
-    std::vector<Request> out;
-    for (const auto& r : server->requests()) {
-        if (r.path() == FakeGoogleServer::tokenPath)
-            out.push_back(r);
-    }
-    return out;
-}

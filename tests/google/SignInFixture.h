@@ -46,7 +46,7 @@ protected:
     static void spin(std::chrono::milliseconds time);
 
     const Consent& consent() const { return consents.back(); }
-    std::vector<Request> tokenRequests() const;
+    std::vector<Request> tokenRequests() const { return server->tokenRequests(); }
 
     Browser browser = Browser::approves;
     std::string code = "4%2F0Ab+Cd"; // as the browser sends it; "4/0Ab+Cd" decoded
