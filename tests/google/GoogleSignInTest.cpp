@@ -16,8 +16,6 @@ const std::string cancelled = "Google sign-in was cancelled.";
 const std::string readOnly(GoogleScope::calendarReadOnly);
 const QByteArray receivedPage
     = "<!doctype html><meta charset=utf-8><title>Velotide</title><p>Google sign-in received. You can return to Velotide.</p>";
-const QByteArray notCompletedPage
-    = "<!doctype html><meta charset=utf-8><title>Velotide</title><p>Sign-in was not completed. Return to Velotide to try again.</p>";
 
 bool isBase64URL43(const std::string& text)
 {
