@@ -40,11 +40,6 @@ QCoro::Task<GoogleHttp::Answer> get(GoogleConnection& connection, std::string pa
                                         maximumAnswer);
 }
 
-std::string_view bytes(const QByteArray& body)
-{
-    return {body.constData(), static_cast<std::size_t>(body.size())};
-}
-
 // The authorised GET of the calendar list and the metadata: one record, decoded by
 // `decode`, with its single retry after a 401.
 template <typename Record>
@@ -60,7 +55,7 @@ QCoro::Task<Record> read(Record (*decode)(std::string_view), std::string path, Q
         co_return co_await read(decode, std::move(path), std::move(query), connection, false);
     }
     if (*answer.status == 200)
-        co_return decode(bytes(answer.body));
+        co_return decode(answer.text());
     if (*answer.status == 403)
         throw AgendaError::message("Google has not allowed access to calendar details. Connect Google again to choose "
                                    "calendars and load their colors.");
@@ -130,7 +125,7 @@ QCoro::Task<std::vector<AgendaEvent>> GoogleCalendarAPI::fetch(GoogleConnection&
         }
         if (*answer.status != 200)
             throw AgendaError::message(eventsFailure(*answer.status));
-        auto page = GoogleCodec::decodeEventsPage(bytes(answer.body));
+        auto page = GoogleCodec::decodeEventsPage(answer.text());
         for (auto& item : page.items) {
             if (auto event = std::move(item).event(calendar, palette ? &*palette : nullptr))
                 events.push_back(std::move(*event));

@@ -27,10 +27,10 @@ void dropLater(std::unique_ptr<T>& object)
         object.release()->deleteLater();
 }
 
-std::optional<std::string> oauthError(const QByteArray& body)
+std::optional<std::string> oauthError(std::string_view body)
 {
     try {
-        return GoogleCodec::decodeOAuthError(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+        return GoogleCodec::decodeOAuthError(body);
     } catch (const Json::DecodingError&) {
         return std::nullopt;
     }
@@ -109,9 +109,9 @@ QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(GoogleClient cli
     const auto answer = co_await GoogleHttp::send(network_, request, QByteArray::fromStdString(PercentEncoding::query(form)),
                                                   maximumTokenAnswer);
     if (answer.status == 200)
-        co_return GoogleCodec::decodeToken(std::string_view(answer.body.constData(), static_cast<std::size_t>(answer.body.size())));
+        co_return GoogleCodec::decodeToken(answer.text());
 
-    if (oauthError(answer.body) != "invalid_grant")
+    if (oauthError(answer.text()) != "invalid_grant")
         throw AgendaError::message(signInFailed);
     if (form.at("grant_type") != "refresh_token")
         throw AgendaError::message("That Google sign-in expired. Try signing in again.");

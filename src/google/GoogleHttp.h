@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <QByteArray>
 #include <QNetworkRequest>
@@ -19,6 +20,9 @@ namespace GoogleHttp {
 struct Answer {
     std::optional<int> status; // absent when no usable HTTP answer came back
     QByteArray body;
+
+    // The body's bytes, for the decoders.
+    std::string_view text() const { return {body.constData(), static_cast<std::size_t>(body.size())}; }
 };
 
 // Sends `request` as a GET without a body, or as a POST of `body` when one is given, and
