@@ -31,14 +31,6 @@ std::vector<AgendaEvent> AgendaCard::remaining() const
     return snapshot->remaining(date, true);
 }
 
-bool AgendaCard::isStale() const
-{
-    if (!snapshot->fetchedAt)
-        return false;
-    const bool live = snapshot->source == "google" || snapshot->source == "codex";
-    return date - *snapshot->fetchedAt > (live ? liveDataLifetime : otherDataLifetime);
-}
-
 std::string AgendaCard::footer() const
 {
     if (!snapshot->status.empty())
@@ -47,7 +39,7 @@ std::string AgendaCard::footer() const
         return "Updated " + DateFormat::format(*snapshot->fetchedAt, "MMM d HH:mm", snapshot->calendar());
     if (!snapshot->connected)
         return "Google Calendar";
-    if (!snapshot->fetchedAt || isStale())
+    if (snapshot->needsRefresh(date))
         return "Open app to sync";
     return "Google Calendar";
 }
@@ -64,7 +56,7 @@ std::string AgendaCard::time(Moment moment) const
 
 bool AgendaCard::showsWarning() const
 {
-    return !sample && snapshot->connected && (!snapshot->fetchedAt || isStale() || !snapshot->status.empty());
+    return !sample && snapshot->connected && (snapshot->needsRefresh(date) || !snapshot->status.empty());
 }
 
 View AgendaCard::body(const Environment& environment) const
@@ -98,7 +90,7 @@ View AgendaCard::content(const std::vector<AgendaEvent>& events, const Environme
                       Spacer(0)});
     }
     if (events.empty()) {
-        const bool refresh = !snapshot->fetchedAt || isStale();
+        const bool refresh = snapshot->needsRefresh(date);
         return Group({Spacer(0),
                       Image("sun.horizon")
                           .font(Font::system(28, Font::Weight::light))

@@ -24,23 +24,18 @@ struct AgendaCard {
     bool sample = false;   // sample data: the footer says so and offers no refresh
     int titleLines = 2;    // the title line limit of the compact card
 
-    // Live data (source "google" or "codex") is current for 26 hours after its fetch,
-    // anything else for 15 minutes.
-    static constexpr double liveDataLifetime = 93600;
-    static constexpr double otherDataLifetime = 900;
-
     // The day's events that have not ended by `date`, all-day ones included: timed
     // events first, then by start and id.
     std::vector<AgendaEvent> remaining() const;
-    // Fetched longer ago than the source's lifetime; never without a fetch time.
-    bool isStale() const;
     // The footer's text when the card is not showing sample data.
     std::string footer() const;
     // The header's date: "Mar 4".
     std::string dayLabel() const;
     // A time of a row: "09:30".
     std::string time(Moment moment) const;
-    // Whether the footer shows the attention mark (in place of the overflow count).
+    // Whether the footer shows the attention mark (in place of the overflow count): live
+    // data that is missing, too old by the snapshot's own rule (needsRefresh) or carries
+    // a status line.
     bool showsWarning() const;
 
     viewkit::View body(const viewkit::Environment& environment) const;
