@@ -171,11 +171,13 @@ void WidgetDesignEditor::write(const std::function<void(WidgetDesign&)>& change)
 
 void WidgetDesignEditor::firstHourChanged(int hour)
 {
-    write([&](WidgetDesign& d) { d.options.firstHour = hour; });
-    // Raising the start to or past the end pushes the end one hour past it.
-    const WidgetDesign design = design_.read();
-    if (design.options.lastHour <= design.options.firstHour)
-        write([](WidgetDesign& d) { d.options.lastHour = d.options.firstHour + 1; });
+    write([hour](WidgetDesign& d) {
+        d.options.firstHour = hour;
+        // Raising the start to or past the end pushes the end one hour past it, in the
+        // same write: the step never stores or draws an end before the new start.
+        if (d.options.lastHour <= hour)
+            d.options.lastHour = hour + 1;
+    });
 }
 
 void WidgetDesignEditor::refresh()
