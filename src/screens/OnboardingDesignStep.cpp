@@ -159,14 +159,10 @@ void OnboardingDesignStep::refreshPreview()
     using namespace viewkit;
     const WidgetDesign design = selectedDesign();
     const Moment date = sampleDate(now_());
-    std::optional<ColorScheme> scheme;
-    if (design.options.appearance != AgendaAppearance::system)
-        scheme = design.options.appearance == AgendaAppearance::dark ? ColorScheme::dark : ColorScheme::light;
-    const ColorScheme shown = scheme.value_or(ScreenColors::scheme(palette()));
+    preview_->setColorScheme(ScreenColors::scheme(design.options.appearance));
     // The window's own background in the preview's scheme, with a hairline round it.
-    const Color background = shown == ColorScheme::dark ? Color::gray(0.12) : Color::white();
+    const Color background = preview_->colorScheme() == ColorScheme::dark ? Color::gray(0.12) : Color::white();
     const View content = CalendarWidgetContent{design.style, AgendaSnapshot::sample(date), date, true, design.options};
-    preview_->setColorScheme(scheme);
     preview_->setView(content.padding(16)
                           .frame(320, 320)
                           .background(RoundedRectangle(24).fill(background))

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PreviewCard.h"
+#include "ScreenColors.h"
 
 namespace {
 
@@ -49,17 +50,13 @@ PreviewCardWidget::PreviewCardWidget(QWidget* parent) : QWidget(parent), card_(n
 void PreviewCardWidget::showDesign(const WidgetDesign& design, const SharedSnapshot& snapshot, Moment date, bool sample,
                              AgendaPreviewSize size)
 {
-    // "Match System Settings" follows the window; light and dark stay as they are.
-    const auto scheme = design.options.appearance == AgendaAppearance::light ? std::optional(viewkit::ColorScheme::light)
-        : design.options.appearance == AgendaAppearance::dark               ? std::optional(viewkit::ColorScheme::dark)
-                                                                            : std::nullopt;
     const Shown next{design.style, design.options, &*snapshot, date, sample, size};
     if (shown_ == next)
         return;
     shown_ = next;
     const viewkit::Size cardSize = PreviewSizes::cardSize(size);
     const QSize before = card_->size();
-    card_->setColorScheme(scheme);
+    card_->setColorScheme(ScreenColors::scheme(design.options.appearance));
     card_->setView(PreviewCard{design.style, snapshot, date, sample, design.options, cardSize}, cardSize);
     if (card_->size() != before) {
         setFixedSize(card_->width() + 2 * sideMargin, card_->height() + topMargin + bottomMargin);

@@ -31,6 +31,19 @@ viewkit::ColorScheme scheme(const QPalette& palette)
     return isDark(palette) ? viewkit::ColorScheme::dark : viewkit::ColorScheme::light;
 }
 
+std::optional<viewkit::ColorScheme> scheme(AgendaAppearance appearance)
+{
+    switch (appearance) {
+    case AgendaAppearance::light:
+        return viewkit::ColorScheme::light;
+    case AgendaAppearance::dark:
+        return viewkit::ColorScheme::dark;
+    case AgendaAppearance::system:
+        break;
+    }
+    return std::nullopt;
+}
+
 QColor qColor(const viewkit::Color& color)
 {
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),

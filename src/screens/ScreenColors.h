@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QPalette>
 
+#include <optional>
+
 #include "Color.h"
+#include "DesignEnums.h"
 #include "Environment.h"
 
 class QWidget;
@@ -16,6 +19,9 @@ namespace ScreenColors {
 // Dark when the palette's window colour is dark.
 viewkit::ColorScheme scheme(const QPalette& palette);
 bool isDark(const QPalette& palette);
+// The scheme a design's appearance draws in: light or dark as chosen, none for "Match
+// System Settings", which follows the palette of the window showing the design.
+std::optional<viewkit::ColorScheme> scheme(AgendaAppearance appearance);
 
 QColor qColor(const viewkit::Color& color);
 

@@ -65,16 +65,11 @@ void SetupPreviewColumn::refresh()
     const AgendaCard card = connected ? AgendaCard{snapshot, now, 4, false, false, 2}
                                       : AgendaCard{AgendaSnapshot::sample(sample), sample, 4, false, true, 2};
     // The card shows the default design's appearance, whatever the desktop's.
-    std::optional<ColorScheme> scheme;
-    const AgendaAppearance appearance = model_.widgetPreferences().defaultDesign().options.appearance;
-    if (appearance != AgendaAppearance::system)
-        scheme = appearance == AgendaAppearance::dark ? ColorScheme::dark : ColorScheme::light;
-    card_->setColorScheme(scheme);
-    const ColorScheme shown = scheme.value_or(ScreenColors::scheme(palette()));
+    card_->setColorScheme(ScreenColors::scheme(model_.widgetPreferences().defaultDesign().options.appearance));
     card_->setView(View(card)
                        .padding(20)
                        .frame(278, 305)
-                       .background(Rectangle().fill(ScreenColors::widgetBackground(shown)))
+                       .background(Rectangle().fill(ScreenColors::widgetBackground(card_->colorScheme())))
                        .clipShape(RoundedRectangle(24)),
                    {278, 305});
     caption_->setText(connected ? tr("Shows current and upcoming events in your Mac’s time zone. Declined and "
