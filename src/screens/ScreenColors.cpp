@@ -50,6 +50,11 @@ QColor qColor(const viewkit::Color& color)
                             static_cast<float>(color.blue), static_cast<float>(color.opacity));
 }
 
+viewkit::Color viewColor(const QColor& color)
+{
+    return viewkit::Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
+}
+
 QColor accent()
 {
     return qColor(TamselBrand::accent);

@@ -23,7 +23,9 @@ bool isDark(const QPalette& palette);
 // System Settings", which follows the palette of the window showing the design.
 std::optional<viewkit::ColorScheme> scheme(AgendaAppearance appearance);
 
+// A view-kit colour as a Qt colour, and back.
 QColor qColor(const viewkit::Color& color);
+viewkit::Color viewColor(const QColor& color);
 
 // TamselBrand's accent, sRGB 0.13, 0.43, 0.85.
 QColor accent();

@@ -4,15 +4,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-#include "QtTextMeasurer.h"
-#include "Render.h"
-#include "ScenePainter.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 #include "Shape.h"
 #include "Stack.h"
 #include "SymbolIcon.h"
 #include "Text.h"
+#include "ViewWidget.h"
 
 namespace {
 
@@ -34,14 +32,13 @@ protected:
 QPixmap numberedCircle(int number, bool filled, const QColor& color, double points)
 {
     using namespace viewkit;
-    static const QtTextMeasurer measurer;
-    const Color ink = Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
+    const Color ink = ScreenColors::viewColor(color);
     const View circle = filled ? Circle().fill(ink) : Circle().strokeBorder(ink, points * 0.08);
     const View view = ZStack({circle,
                               Text(std::to_string(number))
                                   .font(Font::system(points * 0.62, Font::Weight::semibold))
                                   .foregroundStyle(filled ? Style(Color::white()) : Style(ink))});
-    return QPixmap::fromImage(ScenePainter::image(render(view.frame(points, points), {points, points}, measurer), 2));
+    return ViewWidget::pixmap(view.frame(points, points), {points, points}, 2);
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 #include <tuple>
 
 #include "Image.h"
-#include "QtTextMeasurer.h"
-#include "Render.h"
-#include "ScenePainter.h"
+#include "ScreenColors.h"
 #include "SystemSymbol.h"
+#include "ViewWidget.h"
 
 namespace SymbolIcon {
 
@@ -26,15 +25,12 @@ QPixmap draw(const QString& name, double points, const QColor& color, bool bold,
 {
     if (!viewkit::SystemSymbol::named(name.toStdString()))
         return {};
-    static const viewkit::QtTextMeasurer measurer;
-    const viewkit::Color ink = viewkit::Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
     // The symbol is as wide as its font size and centred in the square.
     const viewkit::View symbol =
         viewkit::Image(name.toStdString())
             .font(viewkit::Font::system(points, bold ? viewkit::Font::Weight::semibold : viewkit::Font::Weight::regular))
-            .foregroundStyle(viewkit::Style(ink));
-    const viewkit::Scene scene = viewkit::render(symbol, {points, points}, measurer);
-    return QPixmap::fromImage(viewkit::ScenePainter::image(scene, devicePixelRatio));
+            .foregroundStyle(viewkit::Style(ScreenColors::viewColor(color)));
+    return ViewWidget::pixmap(symbol, {points, points}, devicePixelRatio);
 }
 
 } // namespace

@@ -7,12 +7,13 @@
 
 #include "QtTextMeasurer.h"
 #include "Render.h"
+#include "ScenePainter.h"
 #include "ScreenColors.h"
 
 namespace {
 
-// Text is measured once per text and font for every drawn view of the screens, which
-// all live on the main thread.
+// Text is measured once per text and font for every drawn view of the screens (and every
+// drawing made into a pixmap), which all live on the main thread.
 const viewkit::QtTextMeasurer& measurer()
 {
     static const viewkit::QtTextMeasurer shared;
@@ -42,6 +43,12 @@ void ViewWidget::setColorScheme(std::optional<viewkit::ColorScheme> scheme)
 viewkit::ColorScheme ViewWidget::colorScheme() const
 {
     return scheme_.value_or(ScreenColors::scheme(palette()));
+}
+
+QPixmap ViewWidget::pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio)
+{
+    return QPixmap::fromImage(
+        viewkit::ScenePainter::image(viewkit::render(view, size, measurer()), devicePixelRatio));
 }
 
 void ViewWidget::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include <optional>
 
 #include "Environment.h"
@@ -34,6 +36,11 @@ public:
     viewkit::Size viewSize() const { return size_; }
     // The scheme the view is drawn in now.
     viewkit::ColorScheme colorScheme() const;
+
+    // `view` laid out in `size` and drawn once into a pixmap, sharp at `devicePixelRatio`,
+    // measured as every drawn view of the screens is: for Qt controls that show a small
+    // drawing (a symbol, a step's mark).
+    static QPixmap pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio);
 
 protected:
     void changeEvent(QEvent* event) override;
