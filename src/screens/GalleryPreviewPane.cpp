@@ -7,6 +7,7 @@
 #include "AgendaGalleryView.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "ScreenText.h"
 
 using ScreenFonts::with;
@@ -54,9 +55,7 @@ GalleryPreviewPane::GalleryPreviewPane(AgendaGalleryView& gallery, QWidget* pare
     column->addWidget(controlsRow());
     column->addWidget(stage(), 1);
     column->addWidget(footer());
-    message_ = secondary(with(new QLabel(this), ScreenFonts::caption()));
-    message_->setWordWrap(true);
-    message_->setTextFormat(Qt::PlainText);
+    message_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     column->addWidget(message_);
 
     AgendaModel& model = gallery_.model();

@@ -10,6 +10,7 @@
 #include "DateFormat.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "ScreenText.h"
 #include "SymbolIcon.h"
 #include "TamselAppIcon.h"
@@ -104,10 +105,8 @@ QWidget* GallerySidebar::connectionBlock()
     updated_ = with(new QLabel(box), ScreenFonts::caption());
     updated_->setForegroundRole(QPalette::PlaceholderText);
     refresh_ = new QPushButton(box);
-    auto* schedule =
-        with(new QLabel(tr("Refreshes daily at 07:00, or when your Mac next wakes."), box), ScreenFonts::caption());
-    schedule->setWordWrap(true);
-    schedule->setForegroundRole(QPalette::PlaceholderText);
+    auto* schedule
+        = ScreenLabel::secondary(tr("Refreshes daily at 07:00, or when your Mac next wakes."), ScreenFonts::caption(), box);
     settings_ = with(new LinkButton(tr("Connection & Settings…"), box), ScreenFonts::caption());
     privacy_ = with(new LinkButton(tr("Privacy & data…"), box), ScreenFonts::caption());
     setupGuide_ = with(new LinkButton(tr("Widget setup guide…"), box), ScreenFonts::caption());

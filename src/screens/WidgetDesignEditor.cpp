@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "ScreenFonts.h"
+#include "ScreenLabel.h"
 #include "ScreenText.h"
-
-using ScreenFonts::with;
 
 namespace {
 
@@ -131,11 +130,9 @@ FormSection* WidgetDesignEditor::timelineSectionBuilt()
     lastHour_ = new Stepper([](int hour) { return tr("End: ") + hourText(hour); });
     collapse_ = optionSwitch([](WidgetOptions& o, bool on) { o.collapseFreeTime = on; });
     overlap_ = enumPicker<AgendaOverlap>(timeline_);
-    auto* note = with(new QLabel(tr("Empty periods of 90 minutes or more become smaller shaded gaps. All visible "
-                                    "days keep the same time scale.")),
-                      ScreenFonts::caption());
-    note->setWordWrap(true);
-    note->setForegroundRole(QPalette::PlaceholderText);
+    auto* note = ScreenLabel::secondary(tr("Empty periods of 90 minutes or more become smaller shaded gaps. All "
+                                           "visible days keep the same time scale."),
+                                        ScreenFonts::caption(), timeline_);
     timeline_->addRow(tr("Visible hours"), hours_);
     firstHourRow_ = timeline_->addWidget(firstHour_);
     lastHourRow_ = timeline_->addWidget(lastHour_);
