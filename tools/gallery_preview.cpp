@@ -88,6 +88,112 @@ int fail(const QString& text)
     return 2;
 }
 
+// The program's options.
+struct Options {
+    QCommandLineOption png{QStringLiteral("png"), QStringLiteral("Write a PNG of the window to FILE and quit."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption dark{QStringLiteral("dark"), QStringLiteral("Use a dark desktop palette.")};
+    QCommandLineOption connected{QStringLiteral("connected"),
+                                 QStringLiteral("Show a saved agenda (this week's sample, as from Google).")};
+    QCommandLineOption layout{QStringLiteral("layout"),
+                              QStringLiteral("Select a new design of layout STYLE (upNext, dayList, …)."),
+                              QStringLiteral("STYLE")};
+    QCommandLineOption design{QStringLiteral("design"), QStringLiteral("Select the design ID (up-next, day, week)."),
+                              QStringLiteral("ID")};
+    QCommandLineOption size{QStringLiteral("size"), QStringLiteral("Preview size SIZE: small, medium, large, wide or tall."),
+                            QStringLiteral("SIZE")};
+    QCommandLineOption appearance{QStringLiteral("appearance"),
+                                  QStringLiteral("Give the selected design APPEARANCE: system, light or dark."),
+                                  QStringLiteral("APPEARANCE")};
+    QCommandLineOption widgets{QStringLiteral("widgets"), QStringLiteral("N placed widgets (-1: no answer yet; default 2)."),
+                               QStringLiteral("N"), QStringLiteral("2")};
+    QCommandLineOption designs{QStringLiteral("designs"),
+                               QStringLiteral("Add designs until there are N (one of each layout in turn)."),
+                               QStringLiteral("N")};
+    QCommandLineOption card{QStringLiteral("card"),
+                            QStringLiteral("Render the agenda card (278 × 305 points) instead of the gallery.")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({png, dark, connected, layout, design, size, appearance, widgets, designs, card});
+    }
+};
+
+// The model's services in `world`: its own secret store entry, settings and login item, no
+// built-in Google client, and a widget host with `placedWidgets` widgets.
+AgendaServices worldServices(const QTemporaryDir& world, int placedWidgets)
+{
+    AgendaServices services;
+    services.credentials = CredentialStore("app.velotide.Quendle.Google.GalleryPreview");
+    services.builtInClient = [] { return std::optional<GoogleClient>(); };
+    services.defaults = std::make_shared<UserDefaults>(world.filePath(QStringLiteral("settings.ini")));
+    services.wake = std::make_shared<WakeSource>();
+    services.widgets = std::make_shared<PlacedWidgets>(placedWidgets);
+    services.loginItem = std::make_shared<XdgAutostartItem>(world.filePath(QStringLiteral("autostart.desktop")),
+                                                            QCoreApplication::applicationFilePath());
+    return services;
+}
+
+// The agenda card of the model's saved agenda (the sample week while none is connected).
+void showCard(ViewWidget& view, const AgendaModel& model)
+{
+    const Moment now = Moment::now();
+    const bool live = model.snapshot().connected;
+    const AgendaSnapshot snapshot = live ? model.snapshot() : AgendaSnapshot::sample(now);
+    const viewkit::View content = AgendaCard{snapshot, now, 4, false, !live, 2};
+    view.setView(content.padding(20).background(
+                     viewkit::Rectangle().fill(ScreenColors::widgetBackground(ScreenColors::scheme(view.palette())))),
+                 {278, 305});
+}
+
+// Gives the gallery the designs, selection, appearance and size the options ask for; the
+// error for a value it does not know.
+std::optional<QString> prepareGallery(AgendaGalleryView& gallery, AgendaModel& model, const QCommandLineParser& parser,
+                                      const Options& o)
+{
+    if (parser.isSet(o.designs)) {
+        const auto styles = allCases<AgendaStyle>();
+        for (std::size_t i = 0; model.widgetPreferences().designs.size() < parser.value(o.designs).toULongLong(); ++i)
+            model.addDesign(styles[i % styles.size()]);
+    }
+    if (parser.isSet(o.layout)) {
+        const auto style = caseNamed<AgendaStyle>(parser.value(o.layout).toStdString());
+        if (!style)
+            return QStringLiteral("Unknown layout ") + parser.value(o.layout);
+        gallery.addDesign(*style);
+    }
+    if (parser.isSet(o.design))
+        gallery.setSelectedDesignID(parser.value(o.design));
+    if (parser.isSet(o.appearance)) {
+        const auto chosen = caseNamed<AgendaAppearance>(parser.value(o.appearance).toStdString());
+        if (!chosen)
+            return QStringLiteral("Unknown appearance ") + parser.value(o.appearance);
+        WidgetDesign d = gallery.selectedDesign();
+        d.options.appearance = *chosen;
+        gallery.designBinding().write(d);
+    }
+    if (parser.isSet(o.size)) {
+        const auto chosen = PreviewSizes::fromRawValue(parser.value(o.size).toStdString());
+        if (!chosen)
+            return QStringLiteral("Unknown size ") + parser.value(o.size);
+        gallery.setPreviewSize(*chosen);
+    }
+    return std::nullopt;
+}
+
+// Writes a PNG of `shown` at 2× to `file` once the census has answered and the layout has
+// settled; the program's exit code.
+int takePicture(QApplication& application, QWidget& shown, const QString& file)
+{
+    QTimer::singleShot(300, [&] {
+        QPixmap picture(shown.size() * 2);
+        picture.setDevicePixelRatio(2);
+        shown.render(&picture);
+        application.exit(picture.save(file) ? 0 : 1);
+    });
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,106 +203,34 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows the design gallery on its own, or renders it to PNG."));
     parser.addHelpOption();
-    const QCommandLineOption png(QStringLiteral("png"), QStringLiteral("Write a PNG of the window to FILE and quit."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark desktop palette."));
-    const QCommandLineOption connected(QStringLiteral("connected"),
-                                       QStringLiteral("Show a saved agenda (this week's sample, as from Google)."));
-    const QCommandLineOption layout(QStringLiteral("layout"),
-                                    QStringLiteral("Select a new design of layout STYLE (upNext, dayList, …)."),
-                                    QStringLiteral("STYLE"));
-    const QCommandLineOption design(QStringLiteral("design"), QStringLiteral("Select the design ID (up-next, day, week)."),
-                                    QStringLiteral("ID"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Preview size SIZE: small, medium, large, wide or tall."),
-                                  QStringLiteral("SIZE"));
-    const QCommandLineOption appearance(QStringLiteral("appearance"),
-                                        QStringLiteral("Give the selected design APPEARANCE: system, light or dark."),
-                                        QStringLiteral("APPEARANCE"));
-    const QCommandLineOption widgets(QStringLiteral("widgets"),
-                                     QStringLiteral("N placed widgets (-1: no answer yet; default 2)."),
-                                     QStringLiteral("N"), QStringLiteral("2"));
-    const QCommandLineOption designs(QStringLiteral("designs"),
-                                     QStringLiteral("Add designs until there are N (one of each layout in turn)."),
-                                     QStringLiteral("N"));
-    const QCommandLineOption card(QStringLiteral("card"),
-                                  QStringLiteral("Render the agenda card (278 × 305 points) instead of the gallery."));
-    parser.addOptions({png, dark, connected, layout, design, size, appearance, widgets, designs, card});
+    const Options o;
+    o.addTo(parser);
     parser.process(application);
 
-    if (parser.isSet(dark))
+    if (parser.isSet(o.dark))
         QApplication::setPalette(darkPalette());
     QTemporaryDir world;
     if (!world.isValid())
         return fail(QStringLiteral("No temporary folder."));
     qputenv("XDG_DATA_HOME", world.filePath(QStringLiteral("data")).toUtf8());
-    if (parser.isSet(connected))
+    if (parser.isSet(o.connected))
         saveConnectedAgenda();
-
-    AgendaServices services;
-    services.credentials = CredentialStore("app.velotide.Quendle.Google.GalleryPreview");
-    services.builtInClient = [] { return std::optional<GoogleClient>(); };
-    services.defaults = std::make_shared<UserDefaults>(world.filePath(QStringLiteral("settings.ini")));
-    services.wake = std::make_shared<WakeSource>();
-    services.widgets = std::make_shared<PlacedWidgets>(parser.value(widgets).toInt());
-    services.loginItem = std::make_shared<XdgAutostartItem>(world.filePath(QStringLiteral("autostart.desktop")),
-                                                            QCoreApplication::applicationFilePath());
-    AgendaModel model(services);
+    AgendaModel model(worldServices(world, parser.value(o.widgets).toInt()));
 
     QWidget* shown = nullptr;
     std::unique_ptr<AgendaGalleryView> gallery;
     ViewWidget cardView;
-    if (parser.isSet(card)) {
-        const Moment now = Moment::now();
-        const bool live = model.snapshot().connected;
-        const AgendaSnapshot snapshot = live ? model.snapshot() : AgendaSnapshot::sample(now);
-        const viewkit::View content = AgendaCard{snapshot, now, 4, false, !live, 2};
-        cardView.setView(content.padding(20).background(
-                             viewkit::Rectangle().fill(ScreenColors::widgetBackground(ScreenColors::scheme(cardView.palette())))),
-                         {278, 305});
+    if (parser.isSet(o.card)) {
+        showCard(cardView, model);
         shown = &cardView;
     } else {
         gallery = std::make_unique<AgendaGalleryView>(model);
-        if (parser.isSet(designs)) {
-            const auto styles = allCases<AgendaStyle>();
-            for (std::size_t i = 0; model.widgetPreferences().designs.size() < parser.value(designs).toULongLong(); ++i)
-                model.addDesign(styles[i % styles.size()]);
-        }
-        if (parser.isSet(layout)) {
-            const auto style = caseNamed<AgendaStyle>(parser.value(layout).toStdString());
-            if (!style)
-                return fail(QStringLiteral("Unknown layout ") + parser.value(layout));
-            gallery->addDesign(*style);
-        }
-        if (parser.isSet(design))
-            gallery->setSelectedDesignID(parser.value(design));
-        if (parser.isSet(appearance)) {
-            const auto chosen = caseNamed<AgendaAppearance>(parser.value(appearance).toStdString());
-            if (!chosen)
-                return fail(QStringLiteral("Unknown appearance ") + parser.value(appearance));
-            WidgetDesign d = gallery->selectedDesign();
-            d.options.appearance = *chosen;
-            gallery->designBinding().write(d);
-        }
-        if (parser.isSet(size)) {
-            const auto chosen = PreviewSizes::fromRawValue(parser.value(size).toStdString());
-            if (!chosen)
-                return fail(QStringLiteral("Unknown size ") + parser.value(size));
-            gallery->setPreviewSize(*chosen);
-        }
+        if (const auto error = prepareGallery(*gallery, model, parser, o))
+            return fail(*error);
         gallery->resize(AgendaGalleryView::minimumWidth, AgendaGalleryView::minimumHeight);
         gallery->setWindowTitle(QStringLiteral("Velotide"));
         shown = gallery.get();
     }
     shown->show();
-    if (!parser.isSet(png))
-        return application.exec();
-    // Let the census answer and the layout settle, then take the picture at 2×.
-    QTimer::singleShot(300, [&] {
-        QPixmap picture(shown->size() * 2);
-        picture.setDevicePixelRatio(2);
-        shown->render(&picture);
-        application.exit(picture.save(parser.value(png)) ? 0 : 1);
-    });
-    return application.exec();
+    return parser.isSet(o.png) ? takePicture(application, *shown, parser.value(o.png)) : application.exec();
 }
