@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "CalendarWidgetContent.h"
+#include "EnumPicker.h"
 #include "SampleDate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
@@ -16,21 +17,6 @@
 #include "ViewWidget.h"
 
 using ScreenFonts::with;
-
-namespace {
-
-template <typename E> void addCases(QComboBox* picker)
-{
-    for (const E value : allCases<E>())
-        picker->addItem(qText(displayTitle(value)), QVariant::fromValue(static_cast<int>(value)));
-}
-
-template <typename E> void showCase(QComboBox* picker, E value)
-{
-    picker->setCurrentIndex(picker->findData(static_cast<int>(value)));
-}
-
-} // namespace
 
 OnboardingDesignStep::OnboardingDesignStep(AgendaModel& model, Clock now, QWidget* parent)
     : QWidget(parent), model_(model), now_(std::move(now))
@@ -68,16 +54,16 @@ QWidget* OnboardingDesignStep::controls()
     connect(design_, &QComboBox::activated, this,
             [this](int index) { setSelection(design_->itemData(index).toString()); });
     appearance_ = picker(tr("Appearance"), box, form);
-    addCases<AgendaAppearance>(appearance_);
-    connect(appearance_, &QComboBox::activated, this, [this](int index) {
-        const auto value = static_cast<AgendaAppearance>(appearance_->itemData(index).toInt());
-        writeOption([value](WidgetOptions& o) { o.appearance = value; });
+    EnumPicker::addCases<AgendaAppearance>(appearance_);
+    connect(appearance_, &QComboBox::activated, this, [this] {
+        if (const auto value = EnumPicker::current<AgendaAppearance>(appearance_))
+            writeOption([value](WidgetOptions& o) { o.appearance = *value; });
     });
     spacing_ = picker(tr("Spacing"), box, form);
-    addCases<AgendaSpacing>(spacing_);
-    connect(spacing_, &QComboBox::activated, this, [this](int index) {
-        const auto value = static_cast<AgendaSpacing>(spacing_->itemData(index).toInt());
-        writeOption([value](WidgetOptions& o) { o.spacing = value; });
+    EnumPicker::addCases<AgendaSpacing>(spacing_);
+    connect(spacing_, &QComboBox::activated, this, [this] {
+        if (const auto value = EnumPicker::current<AgendaSpacing>(spacing_))
+            writeOption([value](WidgetOptions& o) { o.spacing = *value; });
     });
     column->addLayout(form);
     weekends_ = new QCheckBox(tr("Show weekends"), box);
@@ -140,8 +126,8 @@ void OnboardingDesignStep::refresh()
             design_->addItem(qText(d.name), qText(d.id));
         design_->setCurrentIndex(design_->findData(selection_));
     }
-    showCase(appearance_, design.options.appearance);
-    showCase(spacing_, design.options.spacing);
+    EnumPicker::show(appearance_, design.options.appearance);
+    EnumPicker::show(spacing_, design.options.spacing);
     weekends_->setChecked(design.options.showWeekends);
     weekends_->setVisible(isWeek(design.style));
     collapse_->setChecked(design.options.collapseFreeTime);

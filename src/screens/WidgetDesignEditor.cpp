@@ -4,20 +4,19 @@
 
 #include <algorithm>
 
+#include "EnumPicker.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
 #include "ScreenText.h"
 
 namespace {
 
-// A pop-up picker of the cases of E, titled as the design model titles them, each
-// carrying its stored name.
+// A pop-up picker of the cases of E.
 template <class E>
 QComboBox* enumPicker(QWidget* parent)
 {
     auto* picker = new QComboBox(parent);
-    for (const auto& c : EnumTable<E>::cases)
-        picker->addItem(qText(c.title), qText(c.name));
+    EnumPicker::addCases<E>(picker);
     // The column is narrow: a picker gives up width before its label does, and elides.
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(9);
@@ -25,16 +24,11 @@ QComboBox* enumPicker(QWidget* parent)
     return picker;
 }
 
+// The case chosen in `picker`, or `fallback` while it shows none.
 template <class E>
 E picked(const QComboBox* picker, E fallback)
 {
-    return caseNamed<E>(stdText(picker->currentData().toString())).value_or(fallback);
-}
-
-template <class E>
-void showCase(QComboBox* picker, E value)
-{
-    picker->setCurrentIndex(picker->findData(qText(caseName(value))));
+    return EnumPicker::current<E>(picker).value_or(fallback);
 }
 
 QString hourText(std::int64_t hour)
@@ -184,21 +178,21 @@ void WidgetDesignEditor::refresh()
     const QString name = qText(design.name);
     if (name_->text() != name)
         name_->setText(name);
-    showCase(layout_, design.style);
-    showCase(appearance_, options.appearance);
+    EnumPicker::show(layout_, design.style);
+    EnumPicker::show(appearance_, options.appearance);
     showCompleted_->setChecked(options.showCompleted);
     showAllDay_->setChecked(options.showAllDay);
     showTimes_->setChecked(options.showTimes);
     showWeekends_->setChecked(options.showWeekends);
-    showCase(spacing_, options.spacing);
+    EnumPicker::show(spacing_, options.spacing);
     titleLines_->setValue(clampedInt(options.titleLines));
-    showCase(hours_, options.hours);
+    EnumPicker::show(hours_, options.hours);
     firstHour_->setValue(clampedInt(options.firstHour));
     // The end's range starts an hour after the start, never above 24.
     lastHour_->setRange(std::min(clampedInt(options.firstHour) + 1, 24), 24);
     lastHour_->setValue(clampedInt(options.lastHour));
     collapse_->setChecked(options.collapseFreeTime);
-    showCase(overlap_, options.overlap);
+    EnumPicker::show(overlap_, options.overlap);
 
     const AgendaStyle style = design.style;
     completedRow_->setEnabled(style != AgendaStyle::upNext);
