@@ -48,7 +48,7 @@ FormSection::FormSection(const QString& header, QWidget* parent)
     layout->addWidget(box_);
     rows_->setContentsMargins(0, 2, 0, 2);
     rows_->setSpacing(0);
-    changeEvent(nullptr);
+    tintHeader();
 }
 
 QWidget* FormSection::addRow(const QString& label, QWidget* control)
@@ -84,15 +84,18 @@ QWidget* FormSection::addRowWidget(QWidget* row)
 
 void FormSection::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+        tintHeader();
+    QWidget::changeEvent(event);
+}
+
+void FormSection::tintHeader()
+{
     // The header reads in the secondary ink, dimmer still while the section is disabled.
-    if (!event || event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
-        QPalette colors = header_->palette();
-        QColor ink = ScreenColors::secondaryText(palette());
-        if (!isEnabled())
-            ink.setAlphaF(ink.alphaF() * 0.5f);
-        colors.setColor(QPalette::WindowText, ink);
-        header_->setPalette(colors);
-    }
-    if (event)
-        QWidget::changeEvent(event);
+    QPalette colors = header_->palette();
+    QColor ink = ScreenColors::secondaryText(palette());
+    if (!isEnabled())
+        ink.setAlphaF(ink.alphaF() * 0.5f);
+    colors.setColor(QPalette::WindowText, ink);
+    header_->setPalette(colors);
 }

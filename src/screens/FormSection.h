@@ -33,6 +33,7 @@ protected:
 
 private:
     QWidget* addRowWidget(QWidget* row);
+    void tintHeader();
 
     QLabel* header_;
     QWidget* box_;
