@@ -1,10 +1,10 @@
 #include "GalleryPreviewPane.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "AgendaGalleryView.h"
+#include "RoundedPlate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
@@ -13,22 +13,6 @@
 using ScreenFonts::with;
 
 namespace {
-
-// The stage behind the preview card: a rounded plate of the quaternary fill at 16 %.
-class Stage : public QWidget {
-public:
-    explicit Stage(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ScreenColors::quaternaryFill(palette(), 0.16));
-        painter.drawRoundedRect(QRectF(rect()), 18, 18);
-    }
-};
 
 // What the stage scrolls: the card and its caption, centred, never smaller than 390 × 380
 // points nor than they need, so that a card larger than the stage scrolls both ways.
@@ -126,7 +110,8 @@ QWidget* GalleryPreviewPane::controlsRow()
 
 QWidget* GalleryPreviewPane::stage()
 {
-    auto* plate = new Stage(this);
+    // The stage behind the preview card: the quaternary fill at 16 %, corners of 18 points.
+    auto* plate = new RoundedPlate(18, 0.16, this);
     auto* fill = new QVBoxLayout(plate);
     fill->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(plate);
