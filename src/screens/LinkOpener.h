@@ -12,8 +12,9 @@ using LinkOpener = std::function<void(const QUrl& url)>;
 
 namespace Links {
 
-// The desktop's default handler (QDesktopServices) for http, https, mailto and velotide
-// links; anything else is refused and logged.
+// The desktop's default handler (QDesktopServices) for the links a widget may open (web
+// pages and velotide links, UrlPolicy) and for mailto links; anything else is refused and
+// logged.
 void openOnDesktop(const QUrl& url);
 
 } // namespace Links
