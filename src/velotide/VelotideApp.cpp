@@ -7,10 +7,10 @@
 
 #include "AgendaModel.h"
 #include "DataUseView.h"
+#include "ScreenColors.h"
 #include "SetupView.h"
 #include "WidgetSetupView.h"
 #include "TamselAppIcon.h"
-#include "TamselBrand.h"
 #include "UserDefaults.h"
 #include "VelotideMainWindow.h"
 #include "VelotideRootView.h"
@@ -26,14 +26,6 @@ namespace {
 // The widget setup guide's scroll view: its fixed size and the space around the guide.
 constexpr QSize widgetSetupSize{650, 690};
 constexpr int widgetSetupMargin = 30;
-
-void tint(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Highlight, TamselBrand::accentColor());
-    palette.setColor(QPalette::Link, TamselBrand::accentColor());
-    widget->setPalette(palette);
-}
 
 // A window as large as `screen` needs, which the user cannot resize.
 QWidget* sizedByContent(QWidget* screen)
@@ -59,7 +51,7 @@ QWidget* scrollingGuide(QWidget* guide)
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     scroll->setFixedSize(widgetSetupSize);
-    tint(scroll);
+    ScreenColors::applyAccent(scroll);
     return scroll;
 }
 

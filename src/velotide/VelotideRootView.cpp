@@ -6,8 +6,8 @@
 #include "AgendaGalleryView.h"
 #include "AgendaModel.h"
 #include "OnboardingView.h"
+#include "ScreenColors.h"
 #include "SetupView.h"
-#include "TamselBrand.h"
 #include "UserDefaults.h"
 
 const QStringList& VelotideRootView::onboardingSteps()
@@ -23,10 +23,7 @@ VelotideRootView::VelotideRootView(AgendaModel& model, UserDefaults& defaults, S
       openWindow_(std::move(openWindow))
 {
     // The accent colour marks selections, checked controls and links of both screens.
-    QPalette tinted = palette();
-    tinted.setColor(QPalette::Highlight, TamselBrand::accentColor());
-    tinted.setColor(QPalette::Link, TamselBrand::accentColor());
-    setPalette(tinted);
+    ScreenColors::applyAccent(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
