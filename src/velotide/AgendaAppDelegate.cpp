@@ -18,6 +18,16 @@ bool AgendaAppDelegate::isAppWindow(const QWidget* window)
     return window && window->isWindow() && appWindowIds().contains(window->objectName());
 }
 
+QWidget* AgendaAppDelegate::visibleAppWindow()
+{
+    // A minimised window is still a visible one, in the task bar.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (isAppWindow(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 AgendaAppDelegate::AgendaAppDelegate(ActivationPolicy initial, PolicyApplier apply, QObject* parent)
     : QObject(parent), policy_(initial), apply_(std::move(apply))
 {
@@ -68,12 +78,8 @@ void AgendaAppDelegate::windowWillClose(QWidget*)
 
 void AgendaAppDelegate::lastWindowTest()
 {
-    // A minimised window is still a visible one, in the task bar.
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (isAppWindow(window) && window->isVisible())
-            return;
-    }
-    setPolicy(ActivationPolicy::accessory);
+    if (!visibleAppWindow())
+        setPolicy(ActivationPolicy::accessory);
 }
 
 void AgendaAppDelegate::reopen()
@@ -87,15 +93,8 @@ void AgendaAppDelegate::reopen()
 void AgendaAppDelegate::activate()
 {
     QWidget* window = frontWindow_;
-    if (!window || !window->isVisible() || !isAppWindow(window)) {
-        window = nullptr;
-        for (QWidget* candidate : QApplication::topLevelWidgets()) {
-            if (isAppWindow(candidate) && candidate->isVisible()) {
-                window = candidate;
-                break;
-            }
-        }
-    }
+    if (!window || !window->isVisible() || !isAppWindow(window))
+        window = visibleAppWindow();
     if (window)
         bringToFront(window);
 }

@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One of the application's windows that is shown or minimised; nothing without one.
+    static QWidget* visibleAppWindow();
     void windowBecameKey(QWidget* window);
     void windowWillClose(QWidget* window);
     // After a close: the application becomes an accessory when none of its windows is
