@@ -96,7 +96,7 @@ void AgendaModel::startSchedule()
 {
     connect(&timer_, &QTimer::timeout, this, &AgendaModel::checkSchedule);
     timer_.start();
-    wakeObserver_ = connect(services_.wake.get(), &WakeSource::woke, this, &AgendaModel::checkSchedule);
+    connect(services_.wake.get(), &WakeSource::woke, this, &AgendaModel::checkSchedule);
     // The launch check runs once the start-up in progress (this and the first window) is done.
     QTimer::singleShot(0, this, &AgendaModel::checkSchedule);
 }

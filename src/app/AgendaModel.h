@@ -213,7 +213,6 @@ private:
 
     GoogleConnection connection_;
     QTimer timer_;
-    QMetaObject::Connection wakeObserver_;
     Moment lastAutomaticAttempt_ = GoogleConnection::distantPast;
     QTimer designSaveTimer_;
     bool previewMode_ = false;
