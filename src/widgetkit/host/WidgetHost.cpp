@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QPalette>
@@ -89,10 +90,7 @@ void WidgetHost::show(PlacedWidget placed)
         hosted->setPosition(position);
         save();
     });
-    connect(window, &WidgetWindow::menuRequested, this, [this, id](QPoint at) {
-        if (Slot* found = slot(id))
-            showMenu(*found, at);
-    });
+    connect(window, &WidgetWindow::menuRequested, this, [this, id](QPoint at) { contextMenu(id, at)->exec(at); });
     window->setWindowTitle(QString::fromStdString(widget->displayName()));
     window->move(*hosted->placed().position);
     redraw(s);

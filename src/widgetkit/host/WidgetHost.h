@@ -80,7 +80,6 @@ private:
     void save();
     void reportProblems() const;
     void openLink(const QString& url);
-    void showMenu(Slot& slot, QPoint globalPosition);
     void addDesignMenu(QMenu& menu, Slot& slot);
     void addModeMenu(QMenu& menu);
     Slot* slot(const QString& id);

@@ -8,11 +8,6 @@
 #include "AddWidgetDialog.h"
 #include "WidgetHost.h"
 
-void WidgetHost::showMenu(Slot& s, QPoint globalPosition)
-{
-    contextMenu(s.hosted->placed().id, globalPosition)->exec(globalPosition);
-}
-
 std::unique_ptr<QMenu> WidgetHost::contextMenu(const QString& id, QPoint globalPosition)
 {
     auto menu = std::make_unique<QMenu>();
