@@ -9,6 +9,8 @@
 // application's alone.
 #include <benchmark/benchmark.h>
 
+#include "RunBenchmarks.h"
+
 #include <string>
 
 #include <QCoreApplication>
@@ -119,11 +121,7 @@ int main(int argc, char** argv)
         return GoogleStandIn::serve(argc, argv, monday);
     bench_support::runInOwnSession(VELOTIDE_SESSION_SCRIPT, argc, argv);
     ::setenv("TZ", "Europe/Berlin", 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench_support::useOffscreenUnlessChosen();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // program, started with --serve), so the CPU time measured is the client's alone.
 #include <benchmark/benchmark.h>
 
+#include "RunBenchmarks.h"
+
 #include <cstdlib>
 
 #include <QCoreApplication>
@@ -75,8 +77,5 @@ int main(int argc, char** argv)
     if (GoogleStandIn::requested(argc, argv))
         return GoogleStandIn::serve(argc, argv, monday);
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv);
 }

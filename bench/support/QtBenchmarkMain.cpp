@@ -2,15 +2,11 @@
 // a GUI application, offscreen unless the caller chose a platform.
 #include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
+#include "RunBenchmarks.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench_support::useOffscreenUnlessChosen();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv);
 }

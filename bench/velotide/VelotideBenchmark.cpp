@@ -8,6 +8,8 @@
 // and no widget host runs, so the numbers are the application's alone.
 #include <benchmark/benchmark.h>
 
+#include "RunBenchmarks.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -106,13 +108,9 @@ BENCHMARK(IdleMinute)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     bench_support::runInOwnSession(VELOTIDE_SESSION_SCRIPT, argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench_support::useOffscreenUnlessChosen();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("velotide"));
     QCoreApplication::setApplicationName(QStringLiteral("velotide"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runBenchmarks(argc, argv);
 }
