@@ -129,16 +129,6 @@ ModelFixture::Response ModelFixture::answer(const Request& r)
     return {200, metadata(id == "primary" ? "me@example.com" : id, id == "primary" ? "Ada" : "Other"), {}};
 }
 
-std::vector<ModelFixture::Request> ModelFixture::calendarRequests() const
-{
-    std::vector<Request> out;
-    for (const auto& r : server->requests()) {
-        if (r.path() != FakeGoogleServer::tokenPath)
-            out.push_back(r);
-    }
-    return out;
-}
-
 std::vector<std::string> ModelFixture::calendarPaths() const
 {
     std::vector<std::string> out;

@@ -160,7 +160,7 @@ protected:
     // `calendarAnswer` is set.
     Response answer(const Request& r);
     // The Calendar API requests, in order.
-    std::vector<Request> calendarRequests() const;
+    std::vector<Request> calendarRequests() const { return server->calendarRequests(); }
     std::vector<std::string> calendarPaths() const;
 
     std::filesystem::path agendaFile() const { return *AgendaCache::location(); }
