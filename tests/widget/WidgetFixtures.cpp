@@ -1,5 +1,8 @@
 #include "WidgetFixtures.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace widget_fixtures {
 
 AgendaSnapshot connectedAgenda(const std::string& zone, Moment start, const std::string& title)
@@ -16,6 +19,16 @@ AgendaSnapshot connectedAgenda(const std::string& zone, Moment start, const std:
     event.end = start + 3600;
     s.events.push_back(event);
     return s;
+}
+
+std::string zoneWhereItIsNoon(Moment at)
+{
+    const auto utcHour = static_cast<int>(std::floor(at.secondsSinceUnixEpoch() / 3600)) % 24;
+    const int eastOfUTC = 12 - utcHour; // from -11 to +12, each a zone of the Etc area
+    if (eastOfUTC == 0)
+        return "Etc/GMT";
+    // The Etc area names offsets with the POSIX sign: east of UTC is negative.
+    return "Etc/GMT" + std::string(eastOfUTC > 0 ? "-" : "+") + std::to_string(std::abs(eastOfUTC));
 }
 
 WidgetPreferences savedDesigns()

@@ -35,6 +35,16 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds = 15000)
     return true;
 }
 
+// Saves a connected agenda whose one event starts in half an hour, in a zone where it is
+// midday now: the event is today's and the next four hours hold no midnight, so the host's
+// timeline is the same at any time of day.
+void saveAgendaWithAnEventSoon()
+{
+    const Moment now = Moment::now();
+    AgendaCache::save(widget_fixtures::connectedAgenda(widget_fixtures::zoneWhereItIsNoon(now), now + 1800,
+                                                       title.toStdString()));
+}
+
 // The host's description of its first placed widget.
 QJsonObject firstWidget(const WidgetCenter& center)
 {
@@ -135,7 +145,7 @@ TEST_F(WidgetHostEndToEnd, PlacedWidgetIsListedAndRedrawnAfterAReload)
     EXPECT_FALSE(widget[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool());
     EXPECT_FALSE(QJsonDocument(widget).toJson().contains(title.toUtf8()));
 
-    AgendaCache::save(widget_fixtures::connectedAgenda("Europe/Berlin", Moment::now() + 1800, title.toStdString()));
+    saveAgendaWithAnEventSoon();
     EXPECT_EQ(center_.reloadAllTimelines(), std::nullopt);
     ASSERT_TRUE(waitUntil([this] {
         return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool();
@@ -151,7 +161,7 @@ TEST_F(WidgetHostEndToEnd, ReloadOfAnotherKindLeavesTheWidgetAlone)
     startHost();
     ASSERT_TRUE(waitUntil([this] { return !firstWidget(center_)[QStringLiteral("placeholder")].toBool(true); }));
 
-    AgendaCache::save(widget_fixtures::connectedAgenda("Europe/Berlin", Moment::now() + 1800, title.toStdString()));
+    saveAgendaWithAnEventSoon();
     EXPECT_EQ(center_.reloadTimelines(QStringLiteral("SomethingElse")), std::nullopt);
     EXPECT_FALSE(waitUntil(
         [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); },
@@ -167,7 +177,7 @@ TEST_F(WidgetHostEndToEnd, AReloadAskedForWithoutWaitingReachesTheWidget)
     startHost();
     ASSERT_TRUE(waitUntil([this] { return !firstWidget(center_)[QStringLiteral("placeholder")].toBool(true); }));
 
-    AgendaCache::save(widget_fixtures::connectedAgenda("Europe/Berlin", Moment::now() + 1800, title.toStdString()));
+    saveAgendaWithAnEventSoon();
     EXPECT_EQ(center_.requestReloadAllTimelines(), std::nullopt);
     EXPECT_TRUE(waitUntil(
         [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); }));
@@ -211,7 +221,7 @@ TEST_F(WidgetHostEndToEnd, APipeAtTheAgendaFreezesNoWidget)
     QThread::msleep(500); // the reloads reach the pipe before it goes
 
     std::filesystem::remove(agenda);
-    AgendaCache::save(widget_fixtures::connectedAgenda("Europe/Berlin", Moment::now() + 1800, title.toStdString()));
+    saveAgendaWithAnEventSoon();
     EXPECT_EQ(center_.reloadAllTimelines(), std::nullopt);
     EXPECT_TRUE(waitUntil(
         [this] { return firstWidget(center_)[QStringLiteral("entry")].toObject()[QStringLiteral("connected")].toBool(); },
