@@ -7,6 +7,8 @@
 #include <string>
 
 #include "AgendaCache.h"
+#include "AgendaCodec.h"
+#include "PageFaults.h"
 #include "WidgetPreferencesStore.h"
 
 namespace {
@@ -78,6 +80,7 @@ private:
 void ReadBothSharedFiles(benchmark::State& state)
 {
     SharedFiles files;
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
         auto snapshot = AgendaCache::read();
         auto designs = WidgetPreferencesStore::load();
@@ -109,14 +112,36 @@ BENCHMARK(Remaining)->Unit(benchmark::kMicrosecond);
 void ReadAgendaFile(benchmark::State& state)
 {
     SharedFiles files;
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(AgendaCache::read());
 }
 BENCHMARK(ReadAgendaFile)->Unit(benchmark::kMicrosecond);
 
+// The agenda file's text to a snapshot and back, without the file.
+void DecodeAgenda(benchmark::State& state)
+{
+    const std::string bytes = AgendaCodec::encode(twoWeeks());
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AgendaCodec::decode(bytes));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(DecodeAgenda)->Unit(benchmark::kMicrosecond);
+
+void EncodeAgenda(benchmark::State& state)
+{
+    const AgendaSnapshot snapshot = twoWeeks();
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AgendaCodec::encode(snapshot));
+}
+BENCHMARK(EncodeAgenda)->Unit(benchmark::kMicrosecond);
+
 void ReadDesignsFile(benchmark::State& state)
 {
     SharedFiles files;
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(WidgetPreferencesStore::load());
 }

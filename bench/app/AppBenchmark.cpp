@@ -33,6 +33,14 @@ namespace {
 
 const Moment monday = Calendar::inZone("Europe/Berlin").date(2026, 3, 2);
 
+// Runs the event loop for `milliseconds`.
+void runFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Runs the event loop until `task` has ended.
 void finish(QCoro::Task<> task)
 {
@@ -103,11 +111,12 @@ void IdleMinute(benchmark::State& state)
         if (timer->interval() == AgendaModel::scheduleIntervalMilliseconds)
             QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
     }
-    for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    // What start-up left for the event loop (the launch check, answers on the bus) is done
+    // before the minute begins.
+    runFor(5000);
+    ticks = 0;
+    for (auto _ : state)
+        runFor(60000);
     state.counters["ticks"] = ticks;
     state.counters["rss_MB"] = bench_support::residentMegabytes();
 }

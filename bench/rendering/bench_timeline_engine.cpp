@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "PageFaults.h"
 #include "TimelineLayout.h"
 #include "TimelineTimeScale.h"
 
@@ -58,6 +59,7 @@ double columnPositions(const TimelineTimeScale& scale, const std::vector<Timelin
 
 void renderDay(benchmark::State& state, const std::vector<AgendaEvent>& events)
 {
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
         const auto placements = TimelineLayout::placements(events, day, berlin);
         const auto columns = TimelineLayout::blocks(placements, AgendaOverlap::columns);
@@ -84,6 +86,7 @@ void BM_DayColumn(benchmark::State& state)
 {
     const auto events = workingDay(1000);
     const auto overlap = static_cast<AgendaOverlap>(state.range(0));
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
         const auto placements = TimelineLayout::placements(events, day, berlin);
         const auto blocks = TimelineLayout::blocks(placements, overlap);
@@ -96,10 +99,11 @@ void BM_DayColumn(benchmark::State& state)
 // The stages of a working day of 1,000 events on their own.
 constexpr int stageEvents = 1000;
 
-// The floor under placements and blocks: each holds a full copy of its events.
+// What copying the day's events would cost: placements and blocks refer to them instead.
 void BM_CopyEvents(benchmark::State& state)
 {
     const auto events = workingDay(stageEvents);
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(std::vector<AgendaEvent>(events));
 }
@@ -107,21 +111,26 @@ void BM_CopyEvents(benchmark::State& state)
 void BM_Placements(benchmark::State& state)
 {
     const auto events = workingDay(stageEvents);
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(TimelineLayout::placements(events, day, berlin));
 }
 
 void BM_Blocks(benchmark::State& state)
 {
-    const auto placements = TimelineLayout::placements(workingDay(stageEvents), day, berlin);
+    const auto events = workingDay(stageEvents);
+    const auto placements = TimelineLayout::placements(events, day, berlin);
     const auto overlap = static_cast<AgendaOverlap>(state.range(0));
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(TimelineLayout::blocks(placements, overlap));
 }
 
 void BM_TimeScale(benchmark::State& state)
 {
-    const auto placements = TimelineLayout::placements(workingDay(stageEvents), day, berlin);
+    const auto events = workingDay(stageEvents);
+    const auto placements = TimelineLayout::placements(events, day, berlin);
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(TimelineTimeScale(0, 24, placements, true));
 }

@@ -1,6 +1,7 @@
 // Building, laying out and painting one entry of the week overview and the week agenda at
 // the largest widget sizes, @2x, with the busy week, through the content view as the widget
 // renders it.
+// The CPU time reported is the whole process's, so that it counts the painting threads.
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "CalendarWidgetContent.h"
 #include "LayoutFixtures.h"
+#include "PageFaults.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
 #include "ScenePainter.h"
@@ -40,6 +42,7 @@ View entry(AgendaStyle style)
 void layOutAndPaint(benchmark::State& state, AgendaStyle style, Size size)
 {
     const QtTextMeasurer measurer;
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
         const View view = entry(style);
         const QImage image = ScenePainter::image(render(view, size, measurer), 2, Color::white());
@@ -66,6 +69,7 @@ private:
 void layOutOnly(benchmark::State& state, AgendaStyle style, Size size)
 {
     const CountingMeasurer measurer;
+    const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
         Scene scene = render(entry(style), size, measurer);
         benchmark::DoNotOptimize(scene);
@@ -75,16 +79,16 @@ void layOutOnly(benchmark::State& state, AgendaStyle style, Size size)
 }
 
 BENCHMARK_CAPTURE(layOutAndPaint, weekOverview_704x344, AgendaStyle::weekOverview, Size{704, 344})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAndPaint, weekOverview_344x704, AgendaStyle::weekOverview, Size{344, 704})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAndPaint, weekAgenda_704x344, AgendaStyle::weekAgenda, Size{704, 344})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutAndPaint, weekAgenda_344x704, AgendaStyle::weekAgenda, Size{344, 704})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutOnly, weekOverview_704x344, AgendaStyle::weekOverview, Size{704, 344})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutOnly, weekAgenda_704x344, AgendaStyle::weekAgenda, Size{704, 344})
-    ->Unit(benchmark::kMillisecond);
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

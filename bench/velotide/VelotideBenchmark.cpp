@@ -59,6 +59,14 @@ std::unique_ptr<VelotideApp> application(bool onboarded)
     return std::make_unique<VelotideApp>();
 }
 
+// Runs the event loop for `milliseconds`.
+void runFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -93,11 +101,11 @@ void IdleMinute(benchmark::State& state)
         app->window(VelotideApp::agendaWindow)->close();
     for (int i = 0; i < 20; ++i)
         settle();
-    for (auto _ : state) {
-        QEventLoop loop;
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    // What start-up left for the event loop (the launch check, the first paints, answers
+    // on the bus) is done before the minute begins.
+    runFor(5000);
+    for (auto _ : state)
+        runFor(60000);
     state.counters["rss_MB"] = bench_support::residentMegabytes();
     state.SetLabel(state.range(0) == 0 ? "tray only" : "gallery open");
 }
