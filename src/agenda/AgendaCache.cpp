@@ -26,11 +26,13 @@ AgendaSnapshot AgendaCache::read()
     const auto file = location();
     if (!file)
         return AgendaSnapshot::disconnected();
-    const auto bytes = AtomicFile::read(*file);
-    if (!bytes)
+    // The widget reads the file on every request: each thread keeps the buffer it reads
+    // into, so that its memory is not fetched anew every time.
+    thread_local std::string bytes;
+    if (!AtomicFile::readInto(*file, bytes))
         return AgendaSnapshot::disconnected();
     try {
-        return AgendaCodec::decode(*bytes);
+        return AgendaCodec::decode(bytes);
     } catch (const Json::DecodingError&) {
         return AgendaSnapshot::disconnected();
     }

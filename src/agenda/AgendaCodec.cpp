@@ -76,7 +76,11 @@ AgendaSnapshot AgendaCodec::decode(std::string_view bytes)
     AgendaSnapshot s;
     s.fetchedAt = Json::optionalMoment(o, "fetchedAt");
     s.timeZoneID = Json::requiredString(o, "timeZoneID");
-    for (const auto& event : Json::array(Json::required(o, "events"), "events"))
+    const auto events = Json::array(Json::required(o, "events"), "events");
+    // One allocation for all events: growing a list of these large records step by step
+    // copies them and, past the allocator's threshold, fetches fresh memory every time.
+    s.events.reserve(events.size());
+    for (const auto& event : events)
         s.events.push_back(decodeEvent(event));
     s.status = Json::requiredString(o, "status");
     s.connected = Json::requiredBool(o, "connected");

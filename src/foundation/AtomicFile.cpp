@@ -94,20 +94,21 @@ void removeStaleTemporaries(const fs::path& folder, const fs::path& file)
             removeIfStale(it->path());
 }
 
-// The rest of the file, or nothing when it fails or grows past the cap while being read.
-std::optional<std::string> readAll(int fd, std::size_t expected)
+// The rest of the file into `bytes`; false when it fails or grows past the cap while
+// being read.
+bool readAll(int fd, std::size_t expected, std::string& bytes)
 {
-    std::string bytes;
+    bytes.clear();
     bytes.reserve(expected);
     char buffer[16384];
     for (;;) {
         const auto n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
-            return bytes;
+            return true;
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > AtomicFile::maxReadBytes)
-            return std::nullopt;
+            return false;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -168,14 +169,22 @@ void AtomicFile::write(const fs::path& file, std::string_view bytes)
 
 std::optional<std::string> AtomicFile::read(const fs::path& file)
 {
+    std::string bytes;
+    if (!readInto(file, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+bool AtomicFile::readInto(const fs::path& file, std::string& bytes)
+{
     // Without O_NONBLOCK, opening a named pipe waits until someone opens it for writing.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return std::nullopt;
+        return false;
     struct stat st {};
-    std::optional<std::string> bytes;
+    bool whole = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxReadBytes)
-        bytes = readAll(fd, static_cast<std::size_t>(st.st_size));
+        whole = readAll(fd, static_cast<std::size_t>(st.st_size), bytes);
     ::close(fd);
-    return bytes;
+    return whole;
 }

@@ -36,5 +36,8 @@ void write(const std::filesystem::path& file, std::string_view bytes);
 // (a pipe, a device, a folder) or is larger than maxReadBytes. Never blocks on the file:
 // it is opened without waiting for a writer and its type checked before reading.
 std::optional<std::string> read(const std::filesystem::path& file);
+// The same into `bytes`, whose memory is reused: false (and `bytes` unspecified) where
+// `read` gives nothing. For a file read on every request, into a buffer kept for it.
+bool readInto(const std::filesystem::path& file, std::string& bytes);
 
 } // namespace AtomicFile

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 using simdjson::dom::element_type;
 
@@ -42,10 +43,54 @@ bool isSchemeCharacter(char c, bool first)
 
 } // namespace
 
-Json::Document::Document(std::string_view bytes)
+namespace {
+
+// The parsers of this thread that no document holds. A parser grows its buffers to the
+// largest document it has read and keeps them.
+// Idle parsers kept per thread: documents here nest no deeper.
+constexpr std::size_t mostIdleParsers = 4;
+
+std::vector<std::unique_ptr<simdjson::dom::parser>>& idleParsers()
 {
-    if (auto error = parser_.parse(bytes.data(), bytes.size()).get(root_))
+    // Room for all of them from the start, so that handing one back never allocates.
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> parsers = [] {
+        std::vector<std::unique_ptr<simdjson::dom::parser>> empty;
+        empty.reserve(mostIdleParsers);
+        return empty;
+    }();
+    return parsers;
+}
+
+std::unique_ptr<simdjson::dom::parser> borrowParser()
+{
+    auto& idle = idleParsers();
+    if (idle.empty())
+        return std::make_unique<simdjson::dom::parser>();
+    auto parser = std::move(idle.back());
+    idle.pop_back();
+    return parser;
+}
+
+void handBack(std::unique_ptr<simdjson::dom::parser> parser)
+{
+    auto& idle = idleParsers();
+    if (idle.size() < mostIdleParsers)
+        idle.push_back(std::move(parser));
+}
+
+} // namespace
+
+Json::Document::Document(std::string_view bytes) : parser_(borrowParser())
+{
+    if (auto error = parser_->parse(bytes.data(), bytes.size()).get(root_)) {
+        handBack(std::move(parser_));
         throw DecodingError(std::string("The data isn’t valid JSON: ") + simdjson::error_message(error));
+    }
+}
+
+Json::Document::~Document()
+{
+    handBack(std::move(parser_));
 }
 
 std::string Json::dump(const Value& value)

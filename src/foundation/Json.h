@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,15 +33,22 @@ public:
 };
 
 // A whole parsed UTF-8 document. Both shared files are read on every widget request,
-// so reading uses a parser that is much faster than the writer's.
+// so reading uses a parser that is much faster than the writer's. A parser keeps its
+// buffers for the next document: a document borrows one of its thread's idle parsers
+// and hands it back when it ends, so reading a file again allocates nothing of the
+// parser's (and documents may nest).
 class Document {
 public:
     // Fails with a DecodingError on malformed JSON, invalid UTF-8 or trailing data.
     explicit Document(std::string_view bytes);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
     Element root() const { return root_; }
 
 private:
-    simdjson::dom::parser parser_;
+    std::unique_ptr<simdjson::dom::parser> parser_;
     Element root_;
 };
 

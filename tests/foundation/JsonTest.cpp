@@ -128,4 +128,21 @@ TEST(JsonDocument, MalformedDocumentsFail)
     EXPECT_THROW(with("{}", [](Json::Element e) { return Json::array(e, "x"); }), Json::DecodingError);
 }
 
+// Parsers are kept for the next document of the thread: documents open at the same time
+// stay apart, and a document that fails leaves the others readable.
+TEST(JsonDocument, DocumentsOpenAtOnceStayApart)
+{
+    const auto textOf = [](const Json::Document& d) { return Json::requiredString(Json::object(d.root(), "d"), "a"); };
+    const Json::Document outer(R"({"a": "outer"})");
+    {
+        const Json::Document inner(R"({"a": "inner", "padding": [1, 2, 3, 4, 5, 6, 7, 8, 9]})");
+        EXPECT_THROW(Json::Document("{"), Json::DecodingError);
+        EXPECT_EQ(textOf(inner), "inner");
+        EXPECT_EQ(textOf(outer), "outer");
+    }
+    const Json::Document after(R"({"a": "after"})");
+    EXPECT_EQ(textOf(after), "after");
+    EXPECT_EQ(textOf(outer), "outer");
+}
+
 } // namespace
