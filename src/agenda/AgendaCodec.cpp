@@ -1,31 +1,34 @@
 #include "AgendaCodec.h"
 
 #include "Json.h"
+#include "JsonWriter.h"
 
 namespace {
 
-void setMoment(Json::Value& object, const char* key, const std::optional<Moment>& m)
-{
-    if (m)
-        object[key] = Json::number(*m);
-}
+// Bytes an event takes in the file, about: enough that the text grows at most once.
+constexpr std::size_t bytesPerEvent = 400;
 
-Json::Value encodeEvent(const AgendaEvent& e)
+void encodeEvent(Json::Writer& out, const AgendaEvent& e)
 {
-    Json::Value o = Json::Value::object();
-    o["id"] = e.id;
-    o["title"] = e.title;
-    o["start"] = Json::number(e.start);
-    o["end"] = Json::number(e.end);
-    o["allDay"] = e.allDay;
-    Json::setIfPresent(o, "url", e.url);
-    Json::setIfPresent(o, "joinURL", e.joinURL);
-    Json::setIfPresent(o, "colorHex", e.colorHex);
-    Json::setIfPresent(o, "colorLabel", e.colorLabel);
-    Json::setIfPresent(o, "colorID", e.colorID);
-    Json::setIfPresent(o, "labelID", e.labelID);
-    Json::setIfPresent(o, "responseStatus", e.responseStatus);
-    return o;
+    out.beginObject();
+    out.key("id");
+    out.string(e.id);
+    out.key("title");
+    out.string(e.title);
+    out.key("start");
+    out.number(e.start);
+    out.key("end");
+    out.number(e.end);
+    out.key("allDay");
+    out.boolean(e.allDay);
+    out.member("url", e.url);
+    out.member("joinURL", e.joinURL);
+    out.member("colorHex", e.colorHex);
+    out.member("colorLabel", e.colorLabel);
+    out.member("colorID", e.colorID);
+    out.member("labelID", e.labelID);
+    out.member("responseStatus", e.responseStatus);
+    out.endObject();
 }
 
 AgendaEvent decodeEvent(Json::Element value)
@@ -51,22 +54,30 @@ AgendaEvent decodeEvent(Json::Element value)
 
 std::string AgendaCodec::encode(const AgendaSnapshot& s)
 {
-    Json::Value o = Json::Value::object();
-    setMoment(o, "fetchedAt", s.fetchedAt);
-    o["timeZoneID"] = s.timeZoneID;
-    Json::Value events = Json::Value::array();
+    // Written straight out, key by key, rather than built as a tree first: an agenda of
+    // a busy account holds hundreds of events.
+    Json::Writer out(512 + bytesPerEvent * s.events.size());
+    out.beginObject();
+    out.member("fetchedAt", s.fetchedAt);
+    out.key("timeZoneID");
+    out.string(s.timeZoneID);
+    out.key("events");
+    out.beginArray();
     for (const auto& e : s.events)
-        events.push_back(encodeEvent(e));
-    o["events"] = std::move(events);
-    o["status"] = s.status;
-    o["connected"] = s.connected;
-    Json::setIfPresent(o, "source", s.source);
-    setMoment(o, "coverageStart", s.coverageStart);
-    setMoment(o, "coverageEnd", s.coverageEnd);
-    Json::setIfPresent(o, "calendarID", s.calendarID);
-    Json::setIfPresent(o, "accountID", s.accountID);
-    Json::setIfPresent(o, "calendarName", s.calendarName);
-    return Json::dump(o);
+        encodeEvent(out, e);
+    out.endArray();
+    out.key("status");
+    out.string(s.status);
+    out.key("connected");
+    out.boolean(s.connected);
+    out.member("source", s.source);
+    out.member("coverageStart", s.coverageStart);
+    out.member("coverageEnd", s.coverageEnd);
+    out.member("calendarID", s.calendarID);
+    out.member("accountID", s.accountID);
+    out.member("calendarName", s.calendarName);
+    out.endObject();
+    return out.take();
 }
 
 AgendaSnapshot AgendaCodec::decode(std::string_view bytes)

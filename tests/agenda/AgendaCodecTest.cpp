@@ -82,6 +82,23 @@ TEST(AgendaCodec, RoundTripKeepsEveryFieldAndFractionalMoments)
     expectSame(AgendaCodec::decode(text), s);
 }
 
+// A large agenda whose texts need escaping reads back whole, in order.
+TEST(AgendaCodec, ManyEventsWithTextsThatNeedEscapingRoundTrip)
+{
+    AgendaSnapshot s = fullSnapshot();
+    const char* titles[] = {"Plan \"Q2\"", "Line\nbreak\tand tab", "Back\\slash / slash", "Caf\u00e9 \u2013 \U0001F4C5",
+                            "\x01 control"};
+    for (int i = 0; i < 600; ++i) {
+        AgendaEvent e = s.events[static_cast<std::size_t>(i % 2)];
+        e.id = "evt-" + std::to_string(i);
+        e.title = std::string(titles[i % 5]) + " " + std::to_string(i);
+        e.start = e.start + i * 1800.25;
+        e.end = e.start + 900;
+        s.events.push_back(std::move(e));
+    }
+    expectSame(AgendaCodec::decode(AgendaCodec::encode(s)), s);
+}
+
 TEST(AgendaCodec, AbsentFieldsAreLeftOutNeverNull)
 {
     AgendaSnapshot s;
