@@ -13,15 +13,21 @@ constexpr std::array<std::string_view, 2> liveSources{"codex", "google"};
 constexpr double liveRefreshLimit = 93600;
 constexpr double otherRefreshLimit = 900;
 
-// Sorts stably by kind (timed or all-day first), then start, then id.
+// Whether `a` comes before `b`: by kind (timed or all-day first), then start, then id.
+bool listedBefore(const AgendaEvent& a, const AgendaEvent& b, bool allDayFirst)
+{
+    if (a.allDay != b.allDay)
+        return allDayFirst ? a.allDay : !a.allDay;
+    if (a.start != b.start)
+        return a.start < b.start;
+    return a.id < b.id;
+}
+
+// Sorts stably by kind, then start, then id.
 void sortEvents(std::vector<AgendaEvent>& events, bool allDayFirst)
 {
     const auto before = [allDayFirst](const AgendaEvent& a, const AgendaEvent& b) {
-        if (a.allDay != b.allDay)
-            return allDayFirst ? a.allDay : !a.allDay;
-        if (a.start != b.start)
-            return a.start < b.start;
-        return a.id < b.id;
+        return listedBefore(a, b, allDayFirst);
     };
     // Producers mostly give events in order already; moving events is the costly part of
     // a stable sort, and a sorted list needs none.
@@ -80,13 +86,24 @@ std::vector<AgendaEvent> AgendaSnapshot::remaining(Moment at, bool includeAllDay
 
 std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
 {
-    const auto day = calendar().dayInterval(dayMoment);
+    const std::vector<const AgendaEvent*> held = dayEventsInPlace(dayMoment);
     std::vector<AgendaEvent> kept;
+    kept.reserve(held.size());
+    for (const AgendaEvent* e : held)
+        kept.push_back(*e);
+    return kept;
+}
+
+std::vector<const AgendaEvent*> AgendaSnapshot::dayEventsInPlace(Moment dayMoment) const
+{
+    const auto day = calendar().dayInterval(dayMoment);
+    std::vector<const AgendaEvent*> kept;
     for (const auto& e : events) {
         if (e.start < day.end && e.end > day.start)
-            kept.push_back(e);
+            kept.push_back(&e);
     }
-    sortEvents(kept, true);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const AgendaEvent* a, const AgendaEvent* b) { return listedBefore(*a, *b, true); });
     return kept;
 }
 

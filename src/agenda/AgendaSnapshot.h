@@ -36,6 +36,9 @@ struct AgendaSnapshot {
     std::vector<AgendaEvent> remaining(Moment at, bool includeAllDay) const;
     // Events that overlap the day of `day`, all-day events first, then by start and id.
     std::vector<AgendaEvent> dayEvents(Moment day) const;
+    // The same events where this snapshot holds them, for views that keep the snapshot
+    // and only read its events: valid while the snapshot lives unchanged.
+    std::vector<const AgendaEvent*> dayEventsInPlace(Moment day) const;
     // This snapshot holding only dayEvents(day): all that a view of that one day reads,
     // with far fewer events to copy.
     AgendaSnapshot ofDay(Moment day) const;

@@ -28,7 +28,7 @@ std::vector<MiniDayBar::Bar> MiniDayBar::bars(const std::vector<TimelinePlacemen
         const double height = std::max((p.endMinute - p.startMinute) / minutesPerDay * size.height, minimumBarLength);
         const double x = size.width * static_cast<double>(p.lane) / lanes;
         const double y = p.startMinute / minutesPerDay * size.height;
-        result.push_back({p.event.id, eventColor(p.event), Rect{x, y, width, height}});
+        result.push_back({p.event->id, eventColor(*p.event), Rect{x, y, width, height}});
     }
     return result;
 }

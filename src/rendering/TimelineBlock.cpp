@@ -6,7 +6,7 @@ std::string TimelineBlock::id() const
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (i > 0)
             joined += '|';
-        joined += events[i].id;
+        joined += events[i]->id;
     }
     return joined;
 }

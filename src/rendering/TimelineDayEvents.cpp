@@ -12,6 +12,20 @@
 
 using namespace viewkit;
 
+namespace {
+
+// The block's own copies of its events, which the views keep.
+std::vector<AgendaEvent> copies(const std::vector<const AgendaEvent*>& events)
+{
+    std::vector<AgendaEvent> result;
+    result.reserve(events.size());
+    for (const AgendaEvent* event : events)
+        result.push_back(*event);
+    return result;
+}
+
+} // namespace
+
 double TimelineDayEvents::inset(AgendaSpacing spacing)
 {
     switch (spacing) {
@@ -47,7 +61,8 @@ std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) cons
 {
     if (placements)
         return TimelineLayout::blocks(*placements, overlap);
-    return TimelineLayout::blocks(TimelineLayout::placements(snapshot->dayEvents(day), day, snapshot->calendar()), overlap);
+    return TimelineLayout::blocks(TimelineLayout::placements(snapshot->dayEventsInPlace(day), day, snapshot->calendar()),
+                                  overlap);
 }
 
 View TimelineDayEvents::body(const Environment& environment) const
@@ -62,14 +77,14 @@ View TimelineDayEvents::body(const Environment& environment) const
                              .padding(4));
     }
     const Calendar calendar = snapshot->calendar();
-    for (TimelineBlock& block : blocks(options.overlap)) {
+    for (const TimelineBlock& block : blocks(options.overlap)) {
         const auto placed = frame(block, scale, width, height, gap);
         if (!placed)
             continue;
         const View drawn = block.events.size() == 1
-                               ? View(TimelineEventBlock{std::move(block.events.front()), date, calendar,
-                                                         placed->width, placed->height, week})
-                               : View(TimelineGroupBlock{std::move(block.events), snapshot->calendarURL(day),
+                               ? View(TimelineEventBlock{*block.events.front(), date, calendar, placed->width,
+                                                         placed->height, week})
+                               : View(TimelineGroupBlock{copies(block.events), snapshot->calendarURL(day),
                                                          placed->height});
         layers.push_back(drawn.frame(placed->width, placed->height).offset(placed->x, placed->y));
     }

@@ -25,7 +25,7 @@ struct TimelineDayEvents {
     double height = 0; // the plot's height
     bool week = false; // a column of the week timeline
     // The day's placements when the grid has already worked them out for its time
-    // scale; else the column places the day's events itself.
+    // scale (of the events of `snapshot`); else the column places the day's events itself.
     std::optional<std::vector<TimelinePlacement>> placements = std::nullopt;
 
     // Where a block is drawn in its column, in points from the column's top-left corner.
@@ -46,7 +46,8 @@ struct TimelineDayEvents {
     static std::optional<BlockFrame> frame(const TimelineBlock& block, const TimelineTimeScale& scale, double width,
                                            double height, double inset);
 
-    // The blocks of the column's day for the design's overlap option.
+    // The blocks of the column's day for the design's overlap option; they refer to the
+    // events of `snapshot`.
     std::vector<TimelineBlock> blocks(AgendaOverlap overlap) const;
 
     viewkit::View body(const viewkit::Environment& environment) const;

@@ -32,7 +32,7 @@ std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const
     std::vector<std::vector<TimelinePlacement>> result;
     result.reserve(days.size());
     for (const Moment& day : days)
-        result.push_back(TimelineLayout::placements(snapshot.dayEvents(day), day, calendar));
+        result.push_back(TimelineLayout::placements(snapshot.dayEventsInPlace(day), day, calendar));
     return result;
 }
 

@@ -52,7 +52,8 @@ struct TimelineGrid {
     viewkit::View body(const viewkit::Environment& environment) const;
 
 private:
-    // The placements of each shown day, in `days` order.
+    // The placements of each shown day, in `days` order. They refer to this grid's
+    // snapshot.
     std::vector<std::vector<TimelinePlacement>> dayPlacements() const;
     static TimelineTimeScale scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
                                    bool collapseFreeTime);

@@ -11,14 +11,39 @@ namespace {
 
 constexpr double minutesPerDay = 1440;
 
-// `minute` for a day whose interval is already known, so that a day's events look the
-// day up once.
-double minuteIn(Moment date, const DateInterval& day, const Calendar& calendar)
+constexpr double secondsPerDay = 86400;
+
+// A calendar day, looked up once for all of its events.
+struct ClockDay {
+    DateInterval interval;
+    // The zone's offset is the same all day: the wall clock then shows the time elapsed
+    // since midnight, and a minute needs no zone lookup.
+    bool even = false;
+};
+
+ClockDay clockDay(Moment day, const Calendar& calendar)
 {
-    if (date <= day.start)
+    const DateInterval interval = calendar.dayInterval(day);
+    const bool even = interval.duration() == secondsPerDay
+        && calendar.secondsFromGMT(interval.start) == calendar.secondsFromGMT(interval.end - 1);
+    return {interval, even};
+}
+
+// `minute` on a day already looked up. Whole seconds count, as the calendar's components
+// give them.
+double minuteIn(Moment date, const ClockDay& day, const Calendar& calendar)
+{
+    if (date <= day.interval.start)
         return 0;
-    if (date >= day.end)
+    if (date >= day.interval.end)
         return minutesPerDay;
+    if (day.even) {
+        const auto second = static_cast<std::int64_t>(std::floor(date.secondsSinceUnixEpoch())
+                                                      - day.interval.start.secondsSinceUnixEpoch());
+        // The same sum as from the components, so that both give the very same minute.
+        return static_cast<double>(second / 3600) * 60.0 + static_cast<double>(second % 3600 / 60)
+            + static_cast<double>(second % 60) / 60.0;
+    }
     const DateComponents c = calendar.components(date); // whole seconds
     return c.hour * 60.0 + c.minute + c.second / 60.0;
 }
@@ -30,24 +55,22 @@ bool isTimedOnDay(const AgendaEvent& event, const DateInterval& day)
     return !event.allDay && event.start < day.end && event.end > day.start;
 }
 
-// Where a kept event lies on the day, and which event it is. The sort moves these small
-// records; the events themselves are copied once, into the sorted placements.
+// Where an event lies on the day.
 struct DaySpan {
     double startMinute;
     double endMinute;
-    std::size_t index;
 };
 
-DaySpan span(const AgendaEvent& event, std::size_t index, const DateInterval& day, const Calendar& calendar)
+DaySpan span(const AgendaEvent& event, const ClockDay& day, const Calendar& calendar)
 {
     const double start = minuteIn(event.start, day, calendar);
     // Every event is at least one minute long, so a zero-length event still shows.
-    return {start, std::max(start + 1, minuteIn(event.end, day, calendar)), index};
+    return {start, std::max(start + 1, minuteIn(event.end, day, calendar))};
 }
 
 // Earlier start first; on equal starts the longer event first. Equal spans keep their
 // input order through a stable sort.
-bool startsBefore(const DaySpan& a, const DaySpan& b)
+bool startsBefore(const TimelinePlacement& a, const TimelinePlacement& b)
 {
     if (a.startMinute != b.startMinute)
         return a.startMinute < b.startMinute;
@@ -118,11 +141,8 @@ void assignLanes(std::vector<TimelinePlacement>& sorted)
 
 TimelineBlock singleBlock(const TimelinePlacement& p, std::int64_t lane, std::int64_t laneCount)
 {
-    // Not `.events = {p.event}`: an initializer list would copy the event twice.
-    TimelineBlock block{
-        .events = {}, .startMinute = p.startMinute, .endMinute = p.endMinute, .lane = lane, .laneCount = laneCount};
-    block.events.push_back(p.event);
-    return block;
+    return TimelineBlock{
+        .events = {p.event}, .startMinute = p.startMinute, .endMinute = p.endMinute, .lane = lane, .laneCount = laneCount};
 }
 
 std::vector<TimelineBlock> columnBlocks(const std::vector<TimelinePlacement>& placements)
@@ -177,25 +197,34 @@ namespace TimelineLayout {
 
 double minute(Moment date, Moment day, const Calendar& calendar)
 {
-    return minuteIn(date, calendar.dayInterval(day), calendar);
+    return minuteIn(date, clockDay(day, calendar), calendar);
+}
+
+std::vector<TimelinePlacement> placements(const std::vector<const AgendaEvent*>& events, Moment day,
+                                          const Calendar& calendar)
+{
+    const ClockDay clock = clockDay(day, calendar);
+    std::vector<TimelinePlacement> result;
+    result.reserve(events.size());
+    for (const AgendaEvent* event : events) {
+        if (!isTimedOnDay(*event, clock.interval))
+            continue;
+        const DaySpan s = span(*event, clock, calendar);
+        result.push_back(TimelinePlacement{.event = event, .startMinute = s.startMinute, .endMinute = s.endMinute});
+    }
+    std::stable_sort(result.begin(), result.end(), startsBefore);
+    assignLanes(result);
+    return result;
 }
 
 std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events, Moment day,
                                           const Calendar& calendar)
 {
-    const DateInterval interval = calendar.dayInterval(day);
-    std::vector<DaySpan> spans;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (isTimedOnDay(events[i], interval))
-            spans.push_back(span(events[i], i, interval, calendar));
-    }
-    std::stable_sort(spans.begin(), spans.end(), startsBefore);
-    std::vector<TimelinePlacement> result;
-    result.reserve(spans.size());
-    for (const DaySpan& s : spans)
-        result.push_back(TimelinePlacement{.event = events[s.index], .startMinute = s.startMinute, .endMinute = s.endMinute});
-    assignLanes(result);
-    return result;
+    std::vector<const AgendaEvent*> held;
+    held.reserve(events.size());
+    for (const AgendaEvent& event : events)
+        held.push_back(&event);
+    return placements(held, day, calendar);
 }
 
 std::vector<TimelineBlock> blocks(const std::vector<TimelinePlacement>& placements, AgendaOverlap overlap)
@@ -211,11 +240,11 @@ HourRange hourRange(const AgendaSnapshot& snapshot, const std::vector<Moment>& d
     std::optional<double> earliestStart;
     double latestEnd = 0;
     for (const Moment day : days) {
-        const DateInterval interval = calendar.dayInterval(day);
-        for (std::size_t i = 0; i < snapshot.events.size(); ++i) {
-            if (!isTimedOnDay(snapshot.events[i], interval))
+        const ClockDay clock = clockDay(day, calendar);
+        for (const AgendaEvent& event : snapshot.events) {
+            if (!isTimedOnDay(event, clock.interval))
                 continue;
-            const DaySpan s = span(snapshot.events[i], i, interval, calendar);
+            const DaySpan s = span(event, clock, calendar);
             earliestStart = std::min(earliestStart.value_or(s.startMinute), s.startMinute);
             latestEnd = std::max(latestEnd, s.endMinute);
         }

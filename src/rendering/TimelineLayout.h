@@ -25,8 +25,12 @@ double minute(Moment date, Moment day, const Calendar& calendar);
 
 // The timed events of `events` that overlap the day of `day`, each at least one minute
 // long, sorted by start (longer first on equal starts, then input order) and given
-// side-by-side lanes inside each cluster of overlapping events.
+// side-by-side lanes inside each cluster of overlapping events. The placements refer to
+// the events of `events`.
 std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events, Moment day,
+                                          const Calendar& calendar);
+// The same for events held elsewhere (such as a snapshot's own day events).
+std::vector<TimelinePlacement> placements(const std::vector<const AgendaEvent*>& events, Moment day,
                                           const Calendar& calendar);
 
 // The blocks a day column draws for `placements` (as `placements` returns them): one per

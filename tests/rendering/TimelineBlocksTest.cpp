@@ -12,7 +12,7 @@ TEST(TimelineBlocks, ColumnsGiveOneBlockPerPlacementInItsLane)
     const TimelineFixture f = TimelineFixture::berlin();
     const auto blocks = TimelineLayout::blocks(f.place(f.fourEvents()), AgendaOverlap::columns);
     expectSpans(blocks, {{"A", 540, 600, 0, 2}, {"B", 570, 660, 1, 2}, {"C", 600, 630, 0, 2}, {"D", 660, 720, 0, 1}});
-    EXPECT_EQ(blocks[1].events.front().title, "Event B");
+    EXPECT_EQ(blocks[1].events.front()->title, "Event B");
 }
 
 TEST(TimelineBlocks, GroupedMergesChainsOfOverlapsButNotTouchingEvents)
@@ -21,7 +21,7 @@ TEST(TimelineBlocks, GroupedMergesChainsOfOverlapsButNotTouchingEvents)
     const auto blocks = TimelineLayout::blocks(f.place(f.fourEvents()), AgendaOverlap::grouped);
     expectSpans(blocks, {{"A|B|C", 540, 660, 0, 1}, {"D", 660, 720, 0, 1}});
     ASSERT_EQ(blocks[0].events.size(), 3u);
-    EXPECT_EQ(blocks[0].events[2].id, "C");
+    EXPECT_EQ(blocks[0].events[2]->id, "C");
 }
 
 TEST(TimelineBlocks, GroupedExtendsTheBlockToTheLatestEndAndSortsByStart)

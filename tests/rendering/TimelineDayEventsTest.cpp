@@ -24,7 +24,8 @@ TimelineTimeScale linear(std::int64_t lower, std::int64_t upper)
 
 TimelineBlock spanning(double start, double end, std::int64_t lane = 0, std::int64_t laneCount = 1)
 {
-    return TimelineBlock{{timedEvent("x", fx.at(0), fx.at(1))}, start, end, lane, laneCount};
+    static const AgendaEvent event = timedEvent("x", fx.at(0), fx.at(1));
+    return TimelineBlock{{&event}, start, end, lane, laneCount};
 }
 
 TimelineDayEvents column(AgendaSnapshot snapshot, TimelineTimeScale scale, Moment day = fx.day, double width = 100,
@@ -115,7 +116,7 @@ TEST(TimelineDayEvents, DrawsTheGridsPlacementsWhenGivenThem)
 {
     const auto snapshot = snapshotOf(fx, fx.fourEvents());
     TimelineDayEvents given = column(snapshot, linear(8, 24));
-    given.placements = TimelineLayout::placements(snapshot.dayEvents(fx.day), fx.day, snapshot.calendar());
+    given.placements = TimelineLayout::placements(given.snapshot->dayEventsInPlace(fx.day), fx.day, snapshot.calendar());
     EXPECT_EQ(sceneJson(drawColumn(given)), sceneJson(drawColumn(column(snapshot, linear(8, 24)))));
 
     // Given placements are drawn as they are: the column does not place the events again.

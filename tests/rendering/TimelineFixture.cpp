@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "TimelineLayout.h"
 
 namespace {
@@ -54,7 +56,10 @@ std::vector<AgendaEvent> TimelineFixture::fourEvents() const
 
 std::vector<TimelinePlacement> TimelineFixture::place(const std::vector<AgendaEvent>& events) const
 {
-    return TimelineLayout::placements(events, day, calendar);
+    // Placements refer to their events, and tests place lists made on the spot: every list
+    // placed here is kept until the tests end.
+    static std::deque<std::vector<AgendaEvent>> placedLists;
+    return TimelineLayout::placements(placedLists.emplace_back(events), day, calendar);
 }
 
 AgendaEvent timedEvent(std::string id, Moment start, Moment end)

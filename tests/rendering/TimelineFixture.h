@@ -31,7 +31,8 @@ struct TimelineFixture {
     // Four events of the day that share lanes: A 09:00–10:00, B 09:30–11:00,
     // C 10:00–10:30 and D 11:00–12:00.
     std::vector<AgendaEvent> fourEvents() const;
-    // The placements of `events` on the fixture's day.
+    // The placements of `events` on the fixture's day; the fixture keeps a copy of the
+    // events for them to refer to.
     std::vector<TimelinePlacement> place(const std::vector<AgendaEvent>& events) const;
 };
 

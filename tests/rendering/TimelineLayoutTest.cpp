@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 #include "AgendaSnapshot.h"
 #include "TimelineFixture.h"
@@ -97,7 +98,7 @@ TEST(TimelinePlacements, ClipsToTheDayAndKeepsEveryEventAMinuteLong)
         EXPECT_DOUBLE_EQ(placed[0].endMinute, c.minutes->second);
         EXPECT_EQ(placed[0].lane, 0);
         EXPECT_EQ(placed[0].laneCount, 1);
-        EXPECT_EQ(placed[0].event.title, "Event e");
+        EXPECT_EQ(placed[0].event->title, "Event e");
     }
 }
 
@@ -122,6 +123,28 @@ TEST(TimelinePlacements, AnEventAcrossMidnightIsPlacedOnBothDays)
     EXPECT_DOUBLE_EQ(second[0].startMinute, 0);
     EXPECT_DOUBLE_EQ(second[0].endMinute, 90);
     EXPECT_TRUE(TimelineLayout::placements(events, f.dayAfter(2), f.calendar).empty());
+}
+
+// On a day whose clock runs evenly the minute is the time since midnight; it must be the
+// very same number the clock reading gives, in zones of every kind of offset.
+TEST(TimelineMinute, EvenDaysGiveTheClockReadingExactly)
+{
+    const TimelineFixture days[] = {
+        TimelineFixture::berlin(),
+        TimelineFixture::inZone("Asia/Kolkata", 2026, 3, 5),    // +05:30
+        TimelineFixture::inZone("America/St_Johns", 2026, 7, 1), // −02:30 in summer
+        TimelineFixture::inZone("Asia/Kathmandu", 2026, 1, 1),   // +05:45
+    };
+    std::mt19937 random(20260305);
+    std::uniform_real_distribution<double> offset(0, 86400);
+    for (const TimelineFixture& f : days) {
+        SCOPED_TRACE(f.calendar.timeZoneID());
+        for (int i = 0; i < 2000; ++i) {
+            const Moment date = f.day + offset(random);
+            const DateComponents c = f.calendar.components(date);
+            EXPECT_EQ(TimelineLayout::minute(date, f.day, f.calendar), c.hour * 60.0 + c.minute + c.second / 60.0);
+        }
+    }
 }
 
 TEST(TimelinePlacements, DaylightSavingDaysUseWallClockMinutes)

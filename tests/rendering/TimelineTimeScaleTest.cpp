@@ -15,7 +15,7 @@ std::vector<TimelinePlacement> spans(const std::vector<std::pair<double, double>
 {
     std::vector<TimelinePlacement> result;
     for (const auto& [start, end] : minutes)
-        result.push_back({.event = timedEvent("e", Moment(), Moment()), .startMinute = start, .endMinute = end});
+        result.push_back({.startMinute = start, .endMinute = end}); // the scale reads no event
     return result;
 }
 
