@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "AgendaModel.h"
@@ -69,6 +70,12 @@ VelotideApp::VelotideApp(Services services, QObject* parent)
         services_.quit = [] { QCoreApplication::quit(); };
 
     QApplication::setQuitOnLastWindowClosed(false);
+    // The threads that paint the previews wait for the next picture instead of ending
+    // after half a minute without one and being started again for it: with the gallery
+    // open, whose preview clock repaints every minute, ending and starting the threads
+    // (and their fonts) cost more than the picture. (The widget host paints an entry every
+    // quarter of an hour at most; its threads may end between them.)
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     // The product icon for every window; without it the desktop's default stays.
     const QIcon icon = TamselAppIcon::icon();
     if (!icon.pixmap(QSize(64, 64)).isNull())

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QTextStream>
 
+#include "AllocatorSettings.h"
 #include "SingleInstance.h"
 #include "VelotideApp.h"
 
@@ -62,6 +63,7 @@ int handOverWithoutDisplay(const QStringList& links)
 
 int main(int argc, char* argv[])
 {
+    AllocatorSettings::keepFreedMemory();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "AllocatorSettings.h"
 #include "HostCommands.h"
 
 namespace {
@@ -34,6 +35,7 @@ std::unique_ptr<QCoreApplication> application(HostCommands::Platform platform, i
 
 int main(int argc, char* argv[])
 {
+    AllocatorSettings::keepFreedMemory();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
