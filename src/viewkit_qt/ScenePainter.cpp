@@ -201,11 +201,11 @@ void paintBand(QImage& band, int top, const Scene& scene, double scale, const QC
 // outside it cheaply), so beyond a few bands the repeated work eats the gain.
 constexpr int mostBands = 4;
 
-// Paints the scene at `scale` on `image` in horizontal bands, each in a thread of `pool`,
-// side by side.
-void paintInBands(QImage& image, const Scene& scene, double scale, const QColor& background, QThreadPool& pool)
+// Paints the scene at `scale` on `image` in `bands` horizontal bands, each in a thread of
+// `pool`, side by side.
+void paintInBands(QImage& image, const Scene& scene, double scale, const QColor& background, QThreadPool& pool,
+                  int bands)
 {
-    const int bands = std::clamp(pool.maxThreadCount(), 1, mostBands);
     const int bandRows = std::max((image.height() + bands - 1) / bands, 1);
     std::vector<std::pair<int, QImage>> parts; // each band's top row and its pixels
     for (int top = 0; top < image.height(); top += bandRows) {
@@ -251,11 +251,15 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
     // pieces and waits for them, which costs far more than the fill itself; it fills
     // serially inside a thread of that pool. So the image is painted in horizontal bands,
     // each in a thread of that pool, side by side.
+    //
+    // Bands only pay where they run at the same time, for every band goes through the
+    // whole scene: there are as many as the pool has idle threads (one when none is idle).
     QThreadPool& pool = *QThreadPool::globalInstance();
+    const int bands = std::clamp(pool.maxThreadCount() - pool.activeThreadCount(), 1, mostBands);
     if (pool.contains(QThread::currentThread())) {
         paintBand(image, 0, scene, scale, fill);
     } else {
-        paintInBands(image, scene, scale, fill, pool);
+        paintInBands(image, scene, scale, fill, pool, bands);
     }
     image.setDevicePixelRatio(scale);
     return image;
