@@ -52,7 +52,7 @@ AgendaEvent allDay(const Calendar& cal, Moment monday, int weekday, int days, co
     e.allDay = true;
     e.start = cal.addingDays(weekday, monday);
     e.end = cal.addingDays(weekday + days, monday);
-    e.colorID = "5";
+    e.colorID = std::string("5");
     return e;
 }
 
@@ -96,7 +96,7 @@ AgendaSnapshot LayoutFixtures::manyEvents(Moment at, const std::string& zone, in
     for (int i = 0; i < count; ++i) {
         const auto& slot = busy[static_cast<std::size_t>(i) % std::size(busy)];
         auto e = timed(cal, monday, slot);
-        e.id += "-" + std::to_string(i);
+        e.id += '-' + std::to_string(i);
         e.start = cal.addingDays(i % 14, cal.startOfDay(e.start)) + (7 + (i * 37) % 12) * 3600.0 + (i % 4) * 900;
         e.end = e.start + (30 + (i % 4) * 15) * 60.0;
         e.allDay = i % 29 == 0;

@@ -54,9 +54,14 @@ void writeAll(int fd, std::string_view bytes, const fs::path& file)
 
 // The temporary names of `file`'s saves: "." + its name + "." + mkostemp's six letters
 // or digits.
+std::string temporaryPrefix(const std::string& fileName)
+{
+    return "." + fileName + ".";
+}
+
 bool isTemporaryOf(const std::string& name, const std::string& fileName)
 {
-    const std::string prefix = "." + fileName + ".";
+    const std::string prefix = temporaryPrefix(fileName);
     return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                     [](unsigned char c) { return std::isalnum(c) != 0; });
@@ -145,7 +150,7 @@ void AtomicFile::write(const fs::path& file, std::string_view bytes)
     removeStaleTemporaries(folder.empty() ? fs::path(".") : folder, file);
 
     TemporaryFile temp;
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / (temporaryPrefix(file.filename().string()) + "XXXXXX")).string();
     temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC); // mkostemp creates the file 0600
     if (temp.fd < 0)
         fail("Could not write " + quoted(file), errno);

@@ -24,7 +24,7 @@ TimelineAllDayRow::DayChips TimelineAllDayRow::chips(const std::vector<AgendaEve
 {
     if (dayEvents.size() <= chipsPerDay)
         return {dayEvents, std::nullopt};
-    return {{dayEvents.begin(), dayEvents.begin() + chipsPerDay}, "+" + std::to_string(dayEvents.size() - chipsPerDay)};
+    return {{dayEvents.begin(), dayEvents.begin() + chipsPerDay}, '+' + std::to_string(dayEvents.size() - chipsPerDay)};
 }
 
 std::string TimelineAllDayRow::chipLink(const AgendaEvent& event, Moment day) const

@@ -113,7 +113,7 @@ View WeekAgendaDay::body(const Environment& environment) const
 
     View below;
     if (shown < events.size())
-        below = Link(dayURL, Text("+" + std::to_string(events.size() - shown) + " more")
+        below = Link(dayURL, Text('+' + std::to_string(events.size() - shown) + " more")
                                  .font(Font::system(8))
                                  .foregroundStyle(Style::secondary()));
     else if (events.empty())

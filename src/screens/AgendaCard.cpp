@@ -139,7 +139,7 @@ View AgendaCard::footerRow(std::size_t remainingCount) const
     if (showsWarning()) {
         trailing = Image("exclamationmark.circle").accessibilityLabel("Open Velotide to refresh");
     } else if (remainingCount > rowLimit) {
-        trailing = Text("+" + std::to_string(remainingCount - rowLimit) + " more");
+        trailing = Text('+' + std::to_string(remainingCount - rowLimit) + " more");
     }
     const View refresh =
         viewkit::when(!sample, Link(AgendaLinks::refresh(), Image("arrow.clockwise")

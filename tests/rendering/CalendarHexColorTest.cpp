@@ -17,7 +17,7 @@ Color rgb(std::uint32_t value)
 AgendaEvent eventColored(std::optional<std::string> hex)
 {
     AgendaEvent e;
-    e.id = "e";
+    e.id = "event";
     e.colorHex = std::move(hex);
     return e;
 }
@@ -101,7 +101,7 @@ TEST(BlockTextColor, ReadsTheEventsOwnTextWithEveryNumberSignRemoved)
     // No colour of its own: the default blue, white ink (whatever the palette fills with).
     EXPECT_EQ(blockTextColor(eventColored(std::nullopt)), Color::white());
     AgendaEvent labelled = eventColored(std::nullopt);
-    labelled.colorID = "5";
+    labelled.colorID = std::string("5");
     EXPECT_EQ(blockTextColor(labelled), Color::white());
     // Unreadable text: the default blue, white ink.
     EXPECT_EQ(blockTextColor(eventColored("white")), Color::white());

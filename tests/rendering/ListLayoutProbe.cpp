@@ -39,7 +39,7 @@ std::vector<AgendaEvent> many(int count)
     std::vector<AgendaEvent> events;
     for (int i = 0; i < count; ++i) {
         const int minute = 20 * 60 + i;
-        events.push_back(timed("e" + std::to_string(i), minute / 60, minute % 60, (minute + 10) / 60, (minute + 10) % 60));
+        events.push_back(timed('e' + std::to_string(i), minute / 60, minute % 60, (minute + 10) / 60, (minute + 10) % 60));
     }
     return events;
 }

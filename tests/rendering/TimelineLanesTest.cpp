@@ -48,7 +48,7 @@ TEST(TimelineLanes, TouchingEventsFormSeparateClustersAndLanesAreNotCapped)
     std::vector<AgendaEvent> events{timedEvent("before", f.at(8), f.at(9))};
     std::vector<ExpectedSpan> expected{{"before", 480, 540, 0, 1}};
     for (int i = 0; i < 12; ++i) {
-        const std::string id = "p" + std::to_string(i);
+        const std::string id = 'p' + std::to_string(i);
         events.push_back(timedEvent(id, f.at(9), f.at(10, 0, 12 - i)));
         expected.push_back({id, 540, 600 + (12 - i) / 60.0, i, 12});
     }
