@@ -4,7 +4,8 @@
 #   1. gcc, optimised as a distribution builds it (Release): everything, benchmarks
 #      included, into build/ (scripts/build.sh), then the tests there;
 #   2. clang, unoptimised and with assertions on (no build type): the libraries, programs
-#      and tests into build-clang/, then the tests there.
+#      and tests into build-clang/, and the fuzz target into build-fuzz/ (built, not run),
+#      then the tests in build-clang/.
 # The second half runs even when tests of the first fail; the script fails when any did.
 # Arguments go to ctest (e.g. -R regex). Needs no display and no session bus: whatever the
 # tests need (an offscreen Qt, a private bus) they start themselves.
@@ -22,6 +23,7 @@ run_tests build "$@"
 CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=None -DVELOTIDE_WARNINGS_AS_ERRORS=ON \
   -DVELOTIDE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-clang --parallel "$(nproc)"
+scripts/fuzz.sh --build-only
 run_tests build-clang "$@"
 
 if ((${#failed[@]} > 0)); then
