@@ -30,8 +30,11 @@ std::string event(const std::string& id, int day, int hour)
 std::string eventsPage(const std::vector<std::string>& ids, int day)
 {
     std::string items;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        items += (i ? "," : "") + event(ids[i], day, static_cast<int>(9 + i));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            items += ',';
+        items += event(ids[i], day, static_cast<int>(9 + i));
+    }
     return R"({"items": [)" + items + "]}";
 }
 

@@ -81,7 +81,7 @@ TEST(JsonWriter, NestedStructure)
     for (int i = 0; i < 2; ++i) {
         out.beginObject();
         out.key("id");
-        out.string("e" + std::to_string(i));
+        out.string('e' + std::to_string(i));
         out.member("url", i == 0 ? std::optional<std::string>("https://x/y") : std::nullopt);
         out.member("start", std::optional<Moment>(Moment::sinceReference(i + 0.5)));
         out.endObject();
