@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential clang libclang-rt-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qcoro-qt6-dev qtkeychain-qt6-dev
-  libhowardhinnant-date-dev tzdata libicu-dev nlohmann-json3-dev libsimdjson-dev
+  libabsl-dev tzdata libicu-dev nlohmann-json3-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter-variable fonts-dejavu-core
   xvfb xauth dbus dbus-x11 dbus-daemon dbus-bin gnome-keyring libsecret-1-0 xdg-utils

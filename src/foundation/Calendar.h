@@ -1,12 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "Moment.h"
 
-namespace date { class time_zone; }
+class ZoneRules;
 
 // A half-open interval of time: from `start` up to, not including, `end`.
 struct DateInterval {
@@ -32,10 +33,11 @@ struct DateComponents {
 // The Gregorian calendar in one IANA time zone, with ISO 8601 weeks: weeks start on
 // Monday and the first week of a year has at least four days, whatever the locale.
 //
-// Zone rules come from the system's time-zone database. Wall-clock times are turned into
-// moments with one policy everywhere: a time that does not exist on a day (it falls in a
-// daylight-saving gap) becomes the first moment after the gap, so 02:30 on a
-// spring-forward day gives 03:00; a time that occurs twice gives the first occurrence.
+// Zone rules come from the system's compiled zone files (/usr/share/zoneinfo); beyond the
+// last transition a file lists, the zone's daylight-saving rule goes on. Wall-clock times
+// are turned into moments with one policy everywhere: a time that does not exist on a day
+// (it falls in a daylight-saving gap) becomes the first moment after the gap, so 02:30 on
+// a spring-forward day gives 03:00; a time that occurs twice gives the first occurrence.
 class Calendar {
 public:
     // The calendar of the process's current zone (TZ, else /etc/localtime, else UTC).
@@ -43,10 +45,17 @@ public:
     // The calendar of the zone named `zoneID`; an identifier that names no zone gives
     // the current zone.
     static Calendar inZone(std::string_view zoneID);
+    // The same with the rules of the compiled zone files in `zoneFolder`, a folder laid out
+    // like the system's; the current zone, when the folder lacks `zoneID`, also comes from
+    // there (UTC when it lacks that too).
+    static Calendar inZone(std::string_view zoneID, const std::filesystem::path& zoneFolder);
 
-    // The identifier of the process's current zone.
+    // The identifier of the process's current zone: TZ, else the zone the system's setting
+    // names, else "UTC". Read afresh on every call, so a change of the system's zone shows
+    // in the next calendar made.
     static std::string currentZoneID();
     static bool isKnownZone(std::string_view zoneID);
+    static bool isKnownZone(std::string_view zoneID, const std::filesystem::path& zoneFolder);
 
     const std::string& timeZoneID() const { return zoneID_; }
     // Offset of the zone from UTC at `m`, in seconds (east positive).
@@ -72,8 +81,9 @@ public:
     Moment date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) const;
 
 private:
-    Calendar(const date::time_zone* zone, std::string zoneID) : zone_(zone), zoneID_(std::move(zoneID)) {}
+    Calendar(const ZoneRules& rules, std::string zoneID) : rules_(&rules), zoneID_(std::move(zoneID)) {}
+    static Calendar current(const std::filesystem::path& zoneFolder);
 
-    const date::time_zone* zone_;
+    const ZoneRules* rules_;
     std::string zoneID_;
 };

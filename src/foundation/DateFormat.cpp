@@ -13,26 +13,15 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include "TextPair.h"
+
 namespace {
 
 // Formatters are costly to build and every widget render asks for several, so each
 // thread keeps one per pattern and locale. Formatting itself is the next cost, and a
 // widget's entries show the same few instants over and over (every entry of a timeline
-// the same events), so each formatter also remembers the texts it made.
-using FormatterKey = std::pair<std::string, std::string>;          // pattern, locale
-using FormatterKeyView = std::pair<std::string_view, std::string_view>;
-
-// Orders keys and views of keys alike, so that finding a formatter copies no text.
-struct FormatterKeyLess {
-    using is_transparent = void;
-    static FormatterKeyView view(const FormatterKey& key) { return {key.first, key.second}; }
-    static FormatterKeyView view(const FormatterKeyView& key) { return key; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const
-    {
-        return view(a) < view(b);
-    }
-};
+// the same events), so each formatter also remembers the texts it made. Formatters are
+// found by pattern and locale.
 
 struct Formatter {
     std::unique_ptr<icu::SimpleDateFormat> icu;
@@ -43,8 +32,8 @@ struct Formatter {
 
 Formatter* formatter(std::string_view pattern, std::string_view localeID)
 {
-    thread_local std::map<FormatterKey, Formatter, FormatterKeyLess> cache;
-    if (auto it = cache.find(FormatterKeyView{pattern, localeID}); it != cache.end())
+    thread_local std::map<TextPair, Formatter, TextPairLess> cache;
+    if (auto it = cache.find(TextPairView{pattern, localeID}); it != cache.end())
         return &it->second;
 
     // The POSIX locale is pinned to the Gregorian calendar and Latin digits.
@@ -57,7 +46,7 @@ Formatter* formatter(std::string_view pattern, std::string_view localeID)
         locale, status);
     if (U_FAILURE(status))
         return nullptr;
-    return &cache.emplace(FormatterKey{pattern, localeID}, Formatter{std::move(made), {}}).first->second;
+    return &cache.emplace(TextPair{pattern, localeID}, Formatter{std::move(made), {}}).first->second;
 }
 
 std::string formatted(icu::SimpleDateFormat& formatter, int offsetMillis, UDate instant)

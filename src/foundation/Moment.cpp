@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include <date/date.h>
-
 Moment Moment::now()
 {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -23,11 +21,19 @@ std::chrono::sys_seconds Moment::floorSeconds() const
 
 std::string Moment::iso8601() const
 {
+    using namespace std::chrono;
     const auto whole = floorSeconds();
-    std::string text = date::format("%FT%T", whole);
+    const auto day = floor<days>(whole);
+    const year_month_day date(day);
+    const hh_mm_ss time(whole - day);
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    std::string text = digits;
     const double fraction = secondsSinceUnixEpoch() - static_cast<double>(whole.time_since_epoch().count());
     if (fraction > 0) {
-        char digits[16];
         std::snprintf(digits, sizeof digits, "%.6f", fraction);
         std::string tail(digits + 1); // ".250000"
         while (tail.size() > 2 && tail.back() == '0')

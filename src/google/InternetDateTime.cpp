@@ -1,6 +1,7 @@
 #include "InternetDateTime.h"
 
-#include <date/date.h>
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -29,7 +30,7 @@ bool literal(std::string_view text, std::size_t& at, char c)
 }
 
 // "yyyy-MM-dd" at `at`, checked against the calendar (no 30 February).
-std::optional<date::year_month_day> fullDate(std::string_view text, std::size_t& at)
+std::optional<std::chrono::year_month_day> fullDate(std::string_view text, std::size_t& at)
 {
     const auto year = digits(text, at, 4);
     if (!year || !literal(text, at, '-'))
@@ -40,8 +41,8 @@ std::optional<date::year_month_day> fullDate(std::string_view text, std::size_t&
     const auto day = digits(text, at, 2);
     if (!day)
         return std::nullopt;
-    const date::year_month_day ymd{date::year(*year), date::month(static_cast<unsigned>(*month)),
-                                   date::day(static_cast<unsigned>(*day))};
+    const std::chrono::year_month_day ymd{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                                          std::chrono::day(static_cast<unsigned>(*day))};
     if (!ymd.ok())
         return std::nullopt;
     return ymd;
@@ -119,7 +120,7 @@ std::optional<Moment> InternetDateTime::parse(std::string_view text)
     const auto east = fractional ? offset(text, at) : std::nullopt;
     if (!east || at != text.size())
         return std::nullopt;
-    const auto days = date::sys_days(*ymd).time_since_epoch().count();
+    const auto days = std::chrono::sys_days(*ymd).time_since_epoch().count();
     const double seconds = static_cast<double>(days) * 86400.0 + *time + *second - *east;
     return representable(seconds + *fractional);
 }
@@ -131,7 +132,7 @@ std::optional<Moment> InternetDateTime::parseDate(std::string_view text, const C
     if (!ymd || at != text.size())
         return std::nullopt;
     // Far-away years are refused before the zone rules are asked about them.
-    const auto days = date::sys_days(*ymd).time_since_epoch().count();
+    const auto days = std::chrono::sys_days(*ymd).time_since_epoch().count();
     if (!representable(static_cast<double>(days) * 86400.0))
         return std::nullopt;
     const Moment midnight = calendar.date(static_cast<int>(ymd->year()), static_cast<int>(static_cast<unsigned>(ymd->month())),
@@ -141,5 +142,5 @@ std::optional<Moment> InternetDateTime::parseDate(std::string_view text, const C
 
 std::string InternetDateTime::format(Moment m)
 {
-    return date::format("%FT%TZ", m.floorSeconds());
+    return Moment::sinceUnixEpoch(std::floor(m.secondsSinceUnixEpoch())).iso8601();
 }
