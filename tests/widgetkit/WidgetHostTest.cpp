@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "AtomicFile.h"
+#include "FakeSystemTime.h"
 #include "OffscreenApplicationTest.h"
 #include "TestSupport.h"
 #include "WidgetCenterService.h"
@@ -62,6 +63,18 @@ std::vector<int> shownTimelines(const WidgetHost& host)
     return timelines;
 }
 
+// Whether every placed widget shows a timeline other than the one it showed in `before`.
+bool allReloadedSince(const WidgetHost& host, const std::vector<int>& before)
+{
+    const auto shown = shownTimelines(host);
+    if (shown.size() != before.size())
+        return false;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == before[i])
+            return false;
+    return true;
+}
+
 class WidgetHostTest : public OffscreenApplicationTest {
 protected:
     void TearDown() override
@@ -85,6 +98,8 @@ protected:
 
     testing_support::TempDir dir_;
     WidgetPluginLoader plugins_;
+    FakeSystemTime time_;
+    SystemTimeWatcher systemTime_{time_.sources()};
 };
 
 TEST_F(WidgetHostTest, AnExtensionThatDoesNotLoadLeavesThePlacedWidgetsAsTheyWere)
@@ -98,7 +113,7 @@ TEST_F(WidgetHostTest, AnExtensionThatDoesNotLoadLeavesThePlacedWidgetsAsTheyWer
     testing::internal::CaptureStderr();
     plugins_.loadAll({QString::fromStdString(extensions.string())});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     host.start();
     const std::string said = testing::internal::GetCapturedStderr();
 
@@ -124,7 +139,7 @@ TEST_F(WidgetHostTest, AUserChangeKeepsTheWidgetsOfAMissingExtension)
                       PlacedWidget{QStringLiteral("gone"), "Gone", WidgetFamily::systemLarge, std::nullopt, {{400, 16}}},
                       probe(QStringLiteral("b"), {200, 16})});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     testing::internal::CaptureStderr();
     host.start();
     testing::internal::GetCapturedStderr();
@@ -142,7 +157,7 @@ TEST_F(WidgetHostTest, WithNoWidgetPlacedTheHostOpensTheGalleryAndPlacesTheChose
     loadProbe();
     placeBeforeStart({});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     host.start();
     AddWidgetDialog* gallery = host.addWidgetGallery();
     ASSERT_TRUE(gallery && gallery->isVisible()) << "no way back to a widget";
@@ -163,7 +178,7 @@ TEST_F(WidgetHostTest, PlacingThroughTheHostShowsAndSavesTheWidget)
     loadProbe();
     placeBeforeStart({probe(QStringLiteral("a"), {16, 16})});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     host.start();
 
     const auto placed = host.placeWidget("Probe", "large", "", QPoint(300, 200));
@@ -183,7 +198,7 @@ TEST_F(WidgetHostTest, MenuReloadReloadsEveryWidget)
     loadProbe();
     placeBeforeStart({probe(QStringLiteral("a"), {16, 16}), probe(QStringLiteral("b"), {200, 16})});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     host.start();
     const auto loaded = [&host] {
         const auto shown = shownTimelines(host);
@@ -196,14 +211,39 @@ TEST_F(WidgetHostTest, MenuReloadReloadsEveryWidget)
     for (QAction* action : menu->actions())
         if (action->text() == QStringLiteral("Reload"))
             action->trigger();
-    const bool bothReloaded = QTest::qWaitFor(
-        [&] {
-            const auto shown = shownTimelines(host);
-            return shown[0] != first[0] && shown[1] != first[1];
-        },
-        3000);
+    const bool bothReloaded = QTest::qWaitFor([&] { return allReloadedSince(host, first); }, 3000);
     EXPECT_TRUE(bothReloaded) << "timelines before " << first[0] << ", " << first[1] << "; after "
                               << shownTimelines(host)[0] << ", " << shownTimelines(host)[1];
+}
+
+TEST_F(WidgetHostTest, AClockSetBackOrANewZoneReloadsEveryWidgetOnce)
+{
+    loadProbe();
+    placeBeforeStart({probe(QStringLiteral("a"), {16, 16}), probe(QStringLiteral("b"), {200, 16})});
+    PlacedWidgetStore store(settingsFile());
+    WidgetHost host(plugins_, store, systemTime_);
+    host.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allReloadedSince(host, {0, 0}); }, 5000));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"the clock set back a day", [this] { time_.wall = time_.wall - 86400; }},
+        {"a new zone", [this] { time_.zone = "Asia/Tokyo"; }},
+    };
+    for (const auto& change : changes) {
+        const auto before = shownTimelines(host);
+        change.make();
+        systemTime_.check();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return allReloadedSince(host, before); }, 5000)) << change.what;
+        // Said once: the next check finds nothing new, and no widget asks again.
+        const auto after = shownTimelines(host);
+        time_.pass(10);
+        systemTime_.check();
+        QTest::qWait(200);
+        EXPECT_EQ(shownTimelines(host), after) << change.what;
+    }
 }
 
 TEST_F(WidgetHostTest, NewWidgetsCoverNoOtherWidget)
@@ -211,7 +251,7 @@ TEST_F(WidgetHostTest, NewWidgetsCoverNoOtherWidget)
     loadProbe();
     placeBeforeStart({probe(QStringLiteral("a"), {16, 16}, WidgetFamily::systemLarge)});
     PlacedWidgetStore store(settingsFile());
-    WidgetHost host(plugins_, store);
+    WidgetHost host(plugins_, store, systemTime_);
     host.start();
 
     // Added from the menu of the widget, where it was right-clicked.

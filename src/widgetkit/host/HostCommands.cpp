@@ -106,7 +106,8 @@ int host(WidgetPluginLoader& plugins)
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     PlacedWidgetStore store;
-    WidgetHost widgetHost(plugins, store);
+    SystemTimeWatcher systemTime(SystemTimeSources::system());
+    WidgetHost widgetHost(plugins, store, systemTime);
     WidgetCenterService service(widgetHost);
     if (!service.publish())
         return 1;

@@ -31,9 +31,13 @@ viewkit::ColorScheme desktopScheme()
 
 } // namespace
 
-WidgetHost::WidgetHost(const WidgetPluginLoader& plugins, PlacedWidgetStore& store, QObject* parent)
+WidgetHost::WidgetHost(const WidgetPluginLoader& plugins, PlacedWidgetStore& store, SystemTimeWatcher& systemTime,
+                       QObject* parent)
     : QObject(parent), plugins_(plugins), store_(store)
 {
+    // A timeline's entries are dated by the clock and drawn in the zone of the moment it
+    // was made: after a jump of the clock or a new zone, every widget asks again.
+    connect(&systemTime, &SystemTimeWatcher::changed, this, &WidgetHost::reloadAllTimelines);
 }
 
 WidgetHost::~WidgetHost()

@@ -13,6 +13,7 @@
 #include "WidgetPreferences.h"
 #include "PlacedWidgetStore.h"
 #include "QtTextMeasurer.h"
+#include "SystemTimeWatcher.h"
 #include "WidgetAppearance.h"
 #include "WidgetCenterResult.h"
 #include "WidgetInfo.h"
@@ -20,8 +21,8 @@
 #include "WidgetWindow.h"
 
 // The desktop's widgets: the placed widgets of the settings, each in its window, with the
-// user's actions on them (add, choose a design, move, remove) and the reloads the widget
-// center asks for.
+// user's actions on them (add, choose a design, move, remove), the reloads the widget
+// center asks for, and a reload of every timeline when the clock or the zone changes.
 //
 // The placed widgets are written back only when the user changes them. A placed widget
 // whose extension did not load is reported, not shown, and kept in the settings.
@@ -31,7 +32,8 @@ class WidgetHost : public QObject {
     Q_OBJECT
 
 public:
-    WidgetHost(const WidgetPluginLoader& plugins, PlacedWidgetStore& store, QObject* parent = nullptr);
+    WidgetHost(const WidgetPluginLoader& plugins, PlacedWidgetStore& store, SystemTimeWatcher& systemTime,
+               QObject* parent = nullptr);
     ~WidgetHost() override;
 
     // Shows the placed widgets; on the very first run places one large widget first. With
