@@ -45,7 +45,7 @@ if ! $real; then
   fi
   mkdir -p "$demo/data/applications" "$demo/config"
   export XDG_DATA_HOME="$demo/data" XDG_CONFIG_HOME="$demo/config"
-  echo "Agenda shown: $("$bin/velotide-demo-agenda")"
+  echo "Agenda shown: $("$bin/velotide-demo-agenda" "$XDG_DATA_HOME")"
   # The desktop opens "velotide" links with the program its mime settings name.
   cp build/share/applications/app.velotide.Velotide.desktop "$XDG_DATA_HOME/applications/"
   printf '[Default Applications]\nx-scheme-handler/velotide=app.velotide.Velotide.desktop\n' \
