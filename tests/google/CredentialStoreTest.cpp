@@ -2,9 +2,6 @@
 // own with an unlocked gnome-keyring (run-isolated.sh).
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -14,6 +11,7 @@
 #include "AwaitTask.h"
 #include "CredentialStore.h"
 #include "GoogleClient.h"
+#include "LoginKeyring.h"
 
 namespace {
 
@@ -111,13 +109,10 @@ TEST_F(CredentialStoreTest, ServicesAreApart)
 TEST_F(CredentialStoreTest, ALockedKeyringReadsAsAbsentAndRefusesSaves)
 {
     store.save(std::string("1//0g"), "refresh");
-    // Lock every collection, as the desktop does when the user locks the keyring; no one is
-    // there to answer the prompt to unlock it.
-    auto lock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
-                                               "org.freedesktop.Secret.Service", "Lock");
-    lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
-    const auto reply = QDBusConnection::sessionBus().call(lock);
-    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    // Lock the keyring, as the desktop does when the user locks it; no one is there to
+    // answer the prompt to unlock it. It is unlocked again at the end, as it was.
+    const login_keyring::KeyringUnlocker unlocker;
+    ASSERT_EQ(login_keyring::lock(), "");
 
     QElapsedTimer clock;
     clock.start();
@@ -129,6 +124,18 @@ TEST_F(CredentialStoreTest, ALockedKeyringReadsAsAbsentAndRefusesSaves)
         EXPECT_TRUE(e.text().starts_with("Could not save the Google connection in Keychain (")) << e.text();
     }
     EXPECT_LT(clock.elapsed(), 10000) << "an unanswered prompt must not hold the application";
+}
+
+// Locking and unlocking the keyring as the tests do leaves it as it was: its items read.
+TEST_F(CredentialStoreTest, ATestThatLocksTheKeyringLeavesItUnlocked)
+{
+    store.save(std::string("1//0g"), "refresh");
+    {
+        const login_keyring::KeyringUnlocker unlocker;
+        ASSERT_EQ(login_keyring::lock(), "");
+        EXPECT_EQ(store.read<std::string>("refresh"), std::nullopt);
+    }
+    EXPECT_EQ(store.read<std::string>("refresh"), "1//0g");
 }
 
 } // namespace
