@@ -56,29 +56,40 @@ QCoro::Task<> AgendaModel::sync()
     // Busy before the first wait, so that no second sync or automatic check starts.
     setBusy(true);
     const std::string calendarID = chosenCalendar(calendarID_);
+    // The user may disconnect, import a new client or sign in again while the sync waits
+    // for Google: what it brings back belongs to an account that is gone, and must not
+    // replace the agenda, the calendars or the status of the new state.
     const auto account = account_;
+    const auto current = [this, account] { return account == account_; };
     CalendarColors::Palette palette = CalendarColors::cachedPalette(snapshot_.events);
     std::optional<GoogleCalendarMetadata> metadata;
     try {
         if (connection_.hasCalendarMetadataAccess()) {
             const auto choices = co_await GoogleCalendarAPI::calendars(connection_);
-            // The list of an account disconnected meanwhile is not shown.
-            if (account == account_)
+            if (current())
                 setCalendars(choices);
             metadata = co_await GoogleCalendarAPI::metadata(connection_, calendarID);
             const GoogleCalendarChoice* chosen = findCalendar(choices, calendarID);
             palette = metadata->palette(chosen ? chosen->backgroundColor : std::nullopt);
-            setNeedsCalendarPermission(false);
+            if (current())
+                setNeedsCalendarPermission(false);
         } else {
             setNeedsCalendarPermission(true);
         }
         auto events = co_await GoogleCalendarAPI::fetch(connection_, calendarID, palette, services_.now(), true);
+        if (!current()) {
+            setBusy(false);
+            co_return;
+        }
         setSnapshot(syncedSnapshot(std::move(events), metadata));
         setMessage({});
         setBusy(false);
         persist();
     } catch (const std::exception& error) {
-        failSync(describe(error));
+        if (current())
+            failSync(describe(error));
+        else
+            setBusy(false);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "AgendaCodec.h"
 #include "AtomicFile.h"
 
 using namespace model_testing;
@@ -257,16 +258,55 @@ TEST_F(Sync, CalendarChoicesLoadOnceForTheAccountStillConnected)
         EXPECT_EQ(calendarPaths().size(), 1u);
         EXPECT_TRUE(model->calendars().empty());
         EXPECT_FALSE(model->signedIn());
-        if (!fromSync) {
-            EXPECT_EQ(model->message(), QStringLiteral("Google Calendar disconnected on this Mac."));
-        }
+        EXPECT_EQ(model->message(), QStringLiteral("Google Calendar disconnected on this Mac."));
     }
-    EXPECT_EQ(model->snapshot().status, "Reconnect Google Calendar in Velotide.") << "the sync failed after";
+    EXPECT_EQ(model->snapshot().status, "Connect Google Calendar in Velotide.") << "the sync that failed after says nothing";
 
     // Without the calendar scope nothing is asked.
     model = signedInModel(/*calendarScope=*/false);
     await(model->loadCalendarChoices());
     EXPECT_TRUE(server->requests().empty());
+}
+
+// The user disconnects or imports a new client while a sync waits for its events: when the
+// events (or the failure) arrive, the sync leaves the new state as it is, in the screens
+// and in the saved file, and only stops being busy.
+TEST_F(Sync, ASyncWhoseAccountWentMeanwhilePublishesAndSavesNothing)
+{
+    const auto clientFile = home_.path() / "client.json";
+    AtomicFile::write(clientFile, R"({"installed": {"client_id": "7-new.apps.googleusercontent.com"}})");
+    clientFiles->file = QString::fromStdString(clientFile.string());
+    for (const bool fetchFails : {false, true}) {
+        for (const bool import : {false, true}) {
+            SCOPED_TRACE(std::string(import ? "import" : "disconnect") + (fetchFails ? ", failing fetch" : ""));
+            const auto model = signedInModel();
+            std::optional<AgendaSnapshot> left;
+            calendarAnswer = [&](const Request& r) {
+                if (r.path().ends_with("/calendarList"))
+                    return Response{200, calendarList(), {}};
+                if (!r.path().ends_with("/events"))
+                    return Response{200, metadata("me@example.com", "Ada"), {}};
+                if (import)
+                    model->importClient();
+                else
+                    model->disconnect();
+                left = model->snapshot();
+                return fetchFails ? Response{500, "{}", {}} : Response{200, eventsAnswer, {}};
+            };
+            const QString expectedMessage = import ? QStringLiteral("Google setup is ready. You can now sign in.")
+                                                   : QStringLiteral("Google Calendar disconnected on this Mac.");
+            await(model->sync());
+            calendarAnswer = nullptr;
+            ASSERT_TRUE(left);
+            EXPECT_FALSE(model->busy());
+            EXPECT_FALSE(model->signedIn());
+            EXPECT_EQ(model->message(), expectedMessage);
+            const std::string expected = AgendaCodec::encode(*left);
+            EXPECT_EQ(AgendaCodec::encode(model->snapshot()), expected) << "neither the new agenda nor a failure status";
+            EXPECT_EQ(AgendaCodec::encode(AgendaCache::read()), expected) << "nothing saved over the account change's";
+            EXPECT_EQ(widgets->reloads, 1) << "only the account change's";
+        }
+    }
 }
 
 TEST_F(Sync, DisconnectShowsTheDisconnectedAgendaAndKeepsTheClient)
