@@ -28,7 +28,7 @@ bool assign(AgendaModel* model, T& field, T value, void (AgendaModel::*changed)(
 
 AgendaModel::AgendaModel(Services services, bool preview, QObject* parent)
     : QObject(parent)
-    , services_(services.completed())
+    , services_(services.completed(preview))
     // Two separate reads: the designs as edited and as last saved start out equal.
     , snapshot_(AgendaCache::read())
     , widgetPreferences_(WidgetPreferencesStore::load())
@@ -58,6 +58,10 @@ AgendaModel::AgendaModel(Services services, bool preview, QObject* parent)
         return;
     }
 
+    // A setting that cannot be saved is reported as a failed save of the agenda is.
+    connect(services_.defaults.get(), &UserDefaults::writeFailed, this, &AgendaModel::setMessage);
+    if (const auto notice = services_.defaults->notice())
+        message_ = *notice;
     hasClient_ = connection_.client().has_value();
     signedIn_ = storedRefreshToken();
     needsCalendarPermission_ = signedIn_ && !connection_.hasCalendarMetadataAccess();
@@ -72,16 +76,20 @@ AgendaModel::~AgendaModel() = default;
 void AgendaModel::migrateLoginItem()
 {
     // A login item registered by an earlier version is registered again from the
-    // installed program, once. Taking it away and putting it back are two steps: while
-    // the second has not succeeded the migration stays pending, and is tried again at the
+    // installed program, once; so is, at any launch, an item that starts another copy of
+    // the application (another build, or one installed elsewhere before), so that the
+    // login starts this one. Taking it away and putting it back are two steps: while the
+    // second has not succeeded the migration stays pending, and is tried again at the
     // next launch even though the item is gone by then.
     UserDefaults& defaults = *services_.defaults;
     const bool pending = defaults.boolean(UserDefaults::loginItemMigrationPendingKey);
-    if (!(launchesAtLogin_ || pending) || services_.program != services_.installedProgram
-        || defaults.boolean(UserDefaults::loginItemMigratedKey))
+    const bool due = !defaults.boolean(UserDefaults::loginItemMigratedKey) || services_.loginItem->startsAnotherProgram();
+    if (!(launchesAtLogin_ || pending) || services_.program != services_.installedProgram || !due)
+        return;
+    // Without its pending mark a migration cut short would not be finished later.
+    if (!defaults.setBoolean(UserDefaults::loginItemMigrationPendingKey, true))
         return;
     try {
-        defaults.setBoolean(UserDefaults::loginItemMigrationPendingKey, true);
         services_.loginItem->unregisterItem();
         services_.loginItem->registerItem();
         defaults.setBoolean(UserDefaults::loginItemMigratedKey, true);
@@ -137,11 +145,13 @@ AgendaModel::DesignSaveState AgendaModel::designSaveState() const
 
 void AgendaModel::setCalendarID(const QString& id)
 {
-    const bool changed = calendarID_ != id;
-    calendarID_ = id;
-    if (!previewMode_)
-        services_.defaults->setString(UserDefaults::calendarIDKey, id);
-    if (changed)
+    const QString before = calendarID_;
+    // A choice that cannot be kept is not taken either: the calendar stays the one that
+    // the next launch reads. Whoever shows the choice is told to read it again.
+    const bool kept = previewMode_ || services_.defaults->setString(UserDefaults::calendarIDKey, id);
+    if (kept)
+        calendarID_ = id;
+    if (calendarID_ != before || !kept)
         emit calendarIDChanged();
 }
 

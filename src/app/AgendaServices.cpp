@@ -7,7 +7,7 @@
 #include "SessionWidgetCenter.h"
 #include "XdgAutostartItem.h"
 
-AgendaServices AgendaServices::completed() const
+AgendaServices AgendaServices::completed(bool preview) const
 {
     AgendaServices s = *this;
     if (!s.now)
@@ -22,7 +22,7 @@ AgendaServices AgendaServices::completed() const
         s.installedProgram = QStringLiteral(VELOTIDE_INSTALLED_PROGRAM);
     if (!s.loginItem)
         s.loginItem = std::make_shared<XdgAutostartItem>(XdgAutostartItem::defaultEntryFile(), s.program);
-    if (!s.wake)
+    if (!s.wake && !preview)
         s.wake = std::make_shared<LogindWakeSource>();
     if (!s.widgets)
         s.widgets = std::make_shared<SessionWidgetCenter>();

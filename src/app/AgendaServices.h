@@ -34,6 +34,7 @@ struct AgendaServices {
     QString program;          // this program's file; the running one
     QString installedProgram; // where installing puts the program: <prefix>/bin/velotide
 
-    // This value with every empty member given the application's own service.
-    AgendaServices completed() const;
+    // This value with every empty member given the application's own service. A
+    // preview's gets no wake source: a preview observes nothing.
+    AgendaServices completed(bool preview = false) const;
 };

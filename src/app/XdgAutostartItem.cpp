@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <cerrno>
 #include <cstring>
@@ -64,6 +63,14 @@ QHash<QString, QString> entryKeys(const QByteArray& bytes)
     return keys;
 }
 
+// Whether the desktop starts the entry of `keys` at login: it is neither hidden nor
+// turned off.
+bool startsAtLogin(const QHash<QString, QString>& keys)
+{
+    return keys.value(QStringLiteral("Hidden")) != QLatin1String("true")
+        && keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+}
+
 } // namespace
 
 QString XdgAutostartItem::entryName()
@@ -88,15 +95,26 @@ XdgAutostartItem::XdgAutostartItem(QString entryFile, QString program)
 {
 }
 
-bool XdgAutostartItem::isEnabled() const
+std::optional<QHash<QString, QString>> XdgAutostartItem::entry() const
 {
     QFile file(entryFile_);
     if (entryFile_.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const auto keys = entryKeys(file.read(64 * 1024));
-    return keys.value(QStringLiteral("Exec")) == execValue(program_)
-        && keys.value(QStringLiteral("Hidden")) != QLatin1String("true")
-        && keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+        return std::nullopt;
+    return entryKeys(file.read(64 * 1024));
+}
+
+bool XdgAutostartItem::isEnabled() const
+{
+    // An entry of this application starts it at login, even one that another copy of it
+    // wrote: the desktop reads the entry, not who wrote it.
+    const auto keys = entry();
+    return keys && startsAtLogin(*keys);
+}
+
+bool XdgAutostartItem::startsAnotherProgram() const
+{
+    const auto keys = entry();
+    return keys && startsAtLogin(*keys) && keys->value(QStringLiteral("Exec")) != execValue(program_);
 }
 
 void XdgAutostartItem::registerItem()

@@ -84,12 +84,14 @@ public:
 class FakeLoginItem final : public LoginItem {
 public:
     bool isEnabled() const override { return enabled; }
+    bool startsAnotherProgram() const override { return enabled && anotherProgram; }
     void registerItem() override
     {
         ++registrations;
         if (refuseRegister)
             throw AgendaError::message("Operation not permitted");
         enabled = true;
+        anotherProgram = false;
     }
     void unregisterItem() override
     {
@@ -100,6 +102,8 @@ public:
     }
 
     bool enabled = false;
+    // Enabled, the item starts another copy of the application until registered again.
+    bool anotherProgram = false;
     bool refuseRegister = false;
     bool refuseUnregister = false;
     int registrations = 0;

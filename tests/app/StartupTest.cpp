@@ -2,10 +2,12 @@
 // in the user defaults and the login item's migration.
 #include "ModelFixture.h"
 
+#include <QProcess>
 #include <QTimer>
 
 #include "AtomicFile.h"
 #include "WidgetPreferencesStore.h"
+#include "XdgAutostartItem.h"
 
 using namespace model_testing;
 
@@ -146,6 +148,44 @@ TEST_F(Startup, APreviewModelReadsButNeverWritesOrReachesOut)
     EXPECT_TRUE(server->requests().empty());
 }
 
+// A preview observes nothing, not even the login manager's wakes. The test's session bus
+// stands in for the system bus, and dbus-monitor shows the subscriptions that reach it.
+TEST_F(Startup, APreviewSubscribesToNoWakes)
+{
+    const std::string bus = qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    ASSERT_FALSE(bus.empty());
+    testing_support::ScopedEnv systemBus("DBUS_SYSTEM_BUS_ADDRESS", bus);
+    QProcess monitor;
+    monitor.setProcessChannelMode(QProcess::MergedChannels);
+    monitor.start(QStringLiteral("dbus-monitor"),
+                  {QStringLiteral("--address"), QString::fromStdString(bus),
+                   QStringLiteral("type='method_call',interface='org.freedesktop.DBus',member='AddMatch'")});
+    QByteArray seen;
+    const auto saw = [&](const char* text) {
+        return waitUntil([&] {
+            seen += monitor.readAll();
+            return seen.contains(text);
+        }, 5000);
+    };
+    // The bus tells a connection that became a monitor that it lost its own name.
+    ASSERT_TRUE(saw("NameLost")) << seen.toStdString();
+
+    AgendaServices s = services();
+    s.wake = nullptr;
+    {
+        const AgendaModel preview(s, /*preview=*/true);
+        runFor(300);
+    }
+    seen += monitor.readAll();
+    EXPECT_FALSE(seen.contains("PrepareForSleep")) << "a preview subscribed to wakes";
+
+    // The application's model does subscribe, where the monitor sees it.
+    const AgendaModel model(s);
+    EXPECT_TRUE(saw("PrepareForSleep")) << seen.toStdString();
+    monitor.terminate();
+    monitor.waitForFinished(5000);
+}
+
 TEST_F(Startup, TheChosenCalendarIsKeptAtOnceAndReadAtTheNextLaunch)
 {
     const auto model = startedModel();
@@ -171,23 +211,28 @@ TEST_F(Startup, LoginItemMigration)
     const QString failed = QStringLiteral("Check Launch at login in Settings to finish updating Velotide's background setup.");
     struct Case {
         const char* name;
-        bool enabled, installed, migrated, pending, refuseUnregister, refuseRegister;
+        bool enabled, anotherProgram, installed, migrated, pending, refuseUnregister, refuseRegister;
         int unregistrations, registrations;
         bool migratedAfter, pendingAfter, launchesAfter, fails;
     };
     const Case cases[] = {
-        {"from the installed program", true, true, false, false, false, false, 1, 1, true, false, true, false},
-        {"from a build folder", true, false, false, false, false, false, 0, 0, false, false, true, false},
-        {"already migrated", true, true, true, false, false, false, 0, 0, true, false, true, false},
-        {"launch at login off", false, true, false, false, false, false, 0, 0, false, false, false, false},
-        {"unregistering refused", true, true, false, false, true, false, 1, 0, false, true, true, true},
-        {"registering again refused", true, true, false, false, false, true, 1, 1, false, true, false, true},
-        {"left pending by the last launch", false, true, false, true, false, false, 1, 1, true, false, true, false},
+        {"from the installed program", true, false, true, false, false, false, false, 1, 1, true, false, true, false},
+        {"from a build folder", true, false, false, false, false, false, false, 0, 0, false, false, true, false},
+        {"already migrated", true, false, true, true, false, false, false, 0, 0, true, false, true, false},
+        {"already migrated, starting another copy", true, true, true, true, false, false, false, 1, 1, true, false, true,
+         false},
+        {"starting another copy, from a build folder", true, true, false, true, false, false, false, 0, 0, true, false,
+         true, false},
+        {"launch at login off", false, false, true, false, false, false, false, 0, 0, false, false, false, false},
+        {"unregistering refused", true, false, true, false, false, true, false, 1, 0, false, true, true, true},
+        {"registering again refused", true, false, true, false, false, false, true, 1, 1, false, true, false, true},
+        {"left pending by the last launch", false, false, true, false, true, false, false, 1, 1, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         *loginItem = FakeLoginItem{};
         loginItem->enabled = c.enabled;
+        loginItem->anotherProgram = c.anotherProgram;
         loginItem->refuseUnregister = c.refuseUnregister;
         loginItem->refuseRegister = c.refuseRegister;
         program = c.installed ? installedProgram : QStringLiteral("/home/user/build/velotide");
@@ -202,4 +247,58 @@ TEST_F(Startup, LoginItemMigration)
         EXPECT_EQ(model->launchesAtLogin(), c.launchesAfter);
         EXPECT_EQ(model->message(), c.fails ? failed : QString());
     }
+}
+
+// An autostart entry of this application that another copy of it wrote (another build, or
+// the copy installed before) starts at login: the installed program registers it again so
+// that it starts this one, even after an earlier migration.
+TEST_F(Startup, TheMigrationMovesAnEntryOfAnotherCopyToThisProgram)
+{
+    const QString entry = QString::fromStdString((home_.path() / "autostart" / "velotide.desktop").string());
+    for (const bool migratedBefore : {false, true}) {
+        SCOPED_TRACE(migratedBefore ? "migrated before" : "never migrated");
+        XdgAutostartItem(entry, QStringLiteral("/opt/velotide-old/bin/velotide")).registerItem();
+        defaults->setBoolean(UserDefaults::loginItemMigratedKey, migratedBefore);
+        AgendaServices s = services();
+        auto item = std::make_shared<XdgAutostartItem>(entry, installedProgram);
+        s.loginItem = item;
+        s.program = installedProgram;
+
+        const AgendaModel model(s);
+        EXPECT_TRUE(model.launchesAtLogin());
+        EXPECT_FALSE(item->startsAnotherProgram());
+        EXPECT_NE(fileText(entry.toStdString()).find("\nExec=\"/usr/bin/velotide\"\n"), std::string::npos)
+            << fileText(entry.toStdString());
+        EXPECT_TRUE(defaults->boolean(UserDefaults::loginItemMigratedKey));
+        EXPECT_EQ(model.message(), QString());
+    }
+}
+
+// Settings that cannot be saved are reported as failed saves of the agenda are, and the
+// chosen calendar stays the one stored; a settings file too large to read is said once.
+TEST_F(Startup, SettingsThatCannotBeSavedSaySo)
+{
+    const auto settings = home_.path() / "unwritable.ini";
+    std::filesystem::create_directory(settings);
+    defaults = std::make_shared<UserDefaults>(QString::fromStdString(settings.string()));
+    const auto model = startedModel();
+    int announced = 0;
+    QObject::connect(model.get(), &AgendaModel::calendarIDChanged, [&] { ++announced; });
+
+    model->setCalendarID(QStringLiteral("team@group"));
+    EXPECT_EQ(model->message(),
+              QStringLiteral("Could not replace “unwritable.ini”: Is a directory. The change to your settings was not kept."));
+    EXPECT_EQ(model->calendarID(), QStringLiteral("primary")) << "the calendar the next launch reads";
+    EXPECT_EQ(announced, 1) << "the picker shows the calendar kept";
+
+    std::filesystem::remove(settings);
+    std::string huge = "[General]\ncalendarID=team@group\n";
+    while (huge.size() <= UserDefaults::maximumFileBytes)
+        huge += "padding" + std::to_string(huge.size()) + "=x\n";
+    AtomicFile::write(settings, huge);
+    defaults = std::make_shared<UserDefaults>(QString::fromStdString(settings.string()));
+    EXPECT_EQ(startedModel()->message(),
+              QStringLiteral("Velotide’s settings file was too large to read. It was kept as “unwritable.ini.unreadable”, "
+                             "and your settings start from their defaults."));
+    EXPECT_EQ(startedModel()->message(), QString()) << "said once";
 }

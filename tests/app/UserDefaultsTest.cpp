@@ -4,6 +4,15 @@
 
 #include <QSignalSpy>
 
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "AtomicFile.h"
 #include "TestSupport.h"
 #include "UserDefaults.h"
 
@@ -56,4 +65,113 @@ TEST_F(SharedDefaults, AFlagReadBackFromTheFileIsNotAChange)
     defaults.setBoolean(UserDefaults::showInMenuBarKey, false);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_FALSE(UserDefaults(file_).boolean(UserDefaults::showInMenuBarKey, true)) << "on disk at once";
+}
+
+namespace {
+
+// Runs `write` while no file of this process may grow past `bytes`, as on a full disk.
+bool withFileSizeLimit(rlim_t bytes, const std::function<bool()>& write)
+{
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool stored = write();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    return stored;
+}
+
+} // namespace
+
+// A write that cannot be stored is refused as a whole: the value read stays the one on
+// disk (which the next launch reads), the readers are told to read it again, and the
+// failure is said in words.
+TEST_F(SharedDefaults, AWriteThatCannotBeStoredKeepsTheStoredValueAndSaysWhy)
+{
+    const QString key = UserDefaults::calendarIDKey;
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::function<bool(UserDefaults&)> write;
+        const char* says;
+    };
+    const auto plainWrite = [&](UserDefaults& d) { return d.setString(key, QStringLiteral("new")); };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file_.toStdString());
+             std::filesystem::create_directory(file_.toStdString());
+         },
+         plainWrite, "“settings.ini”"},
+        {"a full disk", [] {}, [&](UserDefaults& d) { return withFileSizeLimit(8, [&] { return plainWrite(d); }); },
+         "“settings.ini”"},
+        {"a read-only file",
+         [&] {
+             std::filesystem::permissions(file_.toStdString(), std::filesystem::perms::owner_read);
+             std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         },
+         plainWrite, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "a read-only file" && ::geteuid() == 0) {
+            std::cout << "[ SKIPPED  ] a read-only file: root writes it all the same\n";
+            continue;
+        }
+        std::filesystem::remove_all(file_.toStdString());
+        ASSERT_TRUE(UserDefaults(file_).setString(key, QStringLiteral("old")));
+        c.breakIt();
+        UserDefaults defaults(file_);
+        QSignalSpy changed(&defaults, &UserDefaults::changed);
+        QSignalSpy failed(&defaults, &UserDefaults::writeFailed);
+
+        EXPECT_FALSE(c.write(defaults));
+        ASSERT_EQ(failed.size(), 1);
+        const QString text = failed.front().front().toString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("The change to your settings was not kept."))) << text.toStdString();
+        EXPECT_EQ(changed.size(), 1) << "readers that show the refused value read it again";
+        const std::optional<QString> stored = c.name == std::string("a folder in its place")
+            ? std::nullopt : std::optional(QStringLiteral("old"));
+        EXPECT_EQ(defaults.string(key), stored) << "what is read is what is stored";
+        EXPECT_EQ(UserDefaults(file_).string(key), stored) << "what the next launch reads";
+
+        std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(file_.toStdString());
+        EXPECT_TRUE(defaults.setString(key, QStringLiteral("again"))) << "a later write goes through";
+        EXPECT_EQ(UserDefaults(file_).string(key), QStringLiteral("again"));
+    }
+}
+
+// A settings file far larger than the application's few values is not read (reading and
+// rewriting it would hold the application for seconds): it is kept aside, the settings
+// start from their defaults, and that is said once.
+TEST_F(SharedDefaults, AHugeFileIsKeptAsideAndTheSettingsStartAfresh)
+{
+    std::string huge = "[General]\nshowInMenuBar=false\n";
+    for (int i = 0; huge.size() <= UserDefaults::maximumFileBytes; ++i)
+        huge += "key" + std::to_string(i) + "=a value that nobody reads\n";
+    AtomicFile::write(file_.toStdString(), huge);
+
+    UserDefaults defaults(file_);
+    const auto notice = defaults.notice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->indexOf(QStringLiteral("“settings.ini.unreadable”")), -1) << notice->toStdString();
+    EXPECT_EQ(defaults.notice(), std::nullopt) << "said once";
+    EXPECT_TRUE(defaults.boolean(UserDefaults::showInMenuBarKey, true)) << "from the defaults";
+    EXPECT_EQ(AtomicFile::read(file_.toStdString() + ".unreadable"), huge) << "kept aside whole";
+    EXPECT_FALSE(std::filesystem::exists(file_.toStdString()));
+
+    EXPECT_TRUE(defaults.setBoolean(UserDefaults::showInMenuBarKey, false));
+    UserDefaults next(file_);
+    EXPECT_EQ(next.notice(), std::nullopt) << "the next launch has nothing to say";
+    EXPECT_FALSE(next.boolean(UserDefaults::showInMenuBarKey, true));
+    EXPECT_EQ(AtomicFile::read(file_.toStdString() + ".unreadable"), huge);
+
+    // A file of the size of a real one is read.
+    AtomicFile::write(file_.toStdString(), "[General]\ncalendarID=team\n");
+    EXPECT_EQ(UserDefaults(file_).string(UserDefaults::calendarIDKey), QStringLiteral("team"));
 }

@@ -37,8 +37,10 @@ TEST_F(XdgAutostart, RegisteringWritesAnEntryThatStartsThisProgram)
     EXPECT_NE(text.find("[Desktop Entry]\nType=Application\nName=Velotide\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nExec=\"/opt/Velo tide/bin/velotide\"\n"), std::string::npos) << text;
 
-    EXPECT_FALSE(XdgAutostartItem(qt(entry_), QStringLiteral("/usr/bin/velotide")).isEnabled())
-        << "an entry that starts another program";
+    EXPECT_FALSE(item.startsAnotherProgram());
+    const XdgAutostartItem otherCopy(qt(entry_), QStringLiteral("/usr/bin/velotide"));
+    EXPECT_TRUE(otherCopy.isEnabled()) << "an entry of this application that starts another copy of it starts at login";
+    EXPECT_TRUE(otherCopy.startsAnotherProgram());
 
     item.unregisterItem();
     EXPECT_FALSE(std::filesystem::exists(entry_));
@@ -63,10 +65,13 @@ TEST_F(XdgAutostart, ProgramPathsAreQuotedAndEscaped)
 TEST_F(XdgAutostart, AHiddenOrTurnedOffEntryDoesNotStartTheProgram)
 {
     XdgAutostartItem item(qt(entry_), QStringLiteral("/usr/bin/velotide"));
+    const XdgAutostartItem otherCopy(qt(entry_), QStringLiteral("/opt/velotide/bin/velotide"));
     for (const char* line : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
         item.registerItem();
         std::ofstream(entry_, std::ios::app) << line << "\n";
         EXPECT_FALSE(item.isEnabled()) << line;
+        EXPECT_FALSE(otherCopy.isEnabled()) << line;
+        EXPECT_FALSE(otherCopy.startsAnotherProgram()) << line << ": nothing starts";
     }
     item.registerItem();
     std::ofstream(entry_, std::ios::app) << "[Desktop Action other]\nExec=/bin/true\nHidden=true\n";
