@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <QCoroSignal>
+
 #include "AgendaCache.h"
 #include "AgendaSchedule.h"
 #include "Calendar.h"
@@ -62,13 +64,39 @@ AgendaModel::AgendaModel(Services services, bool preview, QObject* parent)
     connect(services_.defaults.get(), &UserDefaults::writeFailed, this, &AgendaModel::setMessage);
     if (const auto notice = services_.defaults->notice())
         message_ = *notice;
-    hasClient_ = connection_.client().has_value();
-    signedIn_ = storedRefreshToken();
-    needsCalendarPermission_ = signedIn_ && !connection_.hasCalendarMetadataAccess();
     migrateLoginItem();
-    startSchedule();
     reloadWidgets();
     checkWidgets();
+    start();
+}
+
+// The secret store answers asynchronously: the model is made and the windows show while
+// it is read. Nothing that depends on the sign-in runs before: the user counts as signed
+// out (so no sync starts), and the refresh, the sign-in and the calendar choices wait for
+// the start-up to end.
+QCoro::Task<> AgendaModel::start()
+{
+    const auto account = account_;
+    const bool hasClient = (co_await connection_.client()).has_value();
+    const bool signedIn = co_await storedRefreshToken();
+    bool calendarAccess = false;
+    if (signedIn)
+        calendarAccess = co_await connection_.hasCalendarMetadataAccess();
+    // An import, disconnect or sign-in meanwhile has set what it found.
+    if (account == account_) {
+        setHasClient(hasClient);
+        setSignedIn(signedIn);
+        setNeedsCalendarPermission(signedIn && !calendarAccess);
+    }
+    startSchedule();
+    started_ = true;
+    emit started();
+}
+
+QCoro::Task<> AgendaModel::whenStarted()
+{
+    if (!started_)
+        co_await qCoro(this, &AgendaModel::started);
 }
 
 AgendaModel::~AgendaModel() = default;
@@ -95,9 +123,9 @@ void AgendaModel::migrateLoginItem()
         defaults.setBoolean(UserDefaults::loginItemMigratedKey, true);
         defaults.remove(UserDefaults::loginItemMigrationPendingKey);
     } catch (const std::exception&) {
-        message_ = migrationFailed;
+        setMessage(migrationFailed);
     }
-    launchesAtLogin_ = services_.loginItem->isEnabled();
+    setLaunchesAtLogin(services_.loginItem->isEnabled());
 }
 
 void AgendaModel::startSchedule()
@@ -131,9 +159,9 @@ void AgendaModel::reloadWidgets()
     services_.widgets->reloadAllTimelines();
 }
 
-bool AgendaModel::storedRefreshToken() const
+QCoro::Task<bool> AgendaModel::storedRefreshToken() const
 {
-    return connection_.credentials().read<std::string>(CredentialStore::refreshAccount).has_value();
+    co_return (co_await connection_.credentials().read<std::string>(CredentialStore::refreshAccount)).has_value();
 }
 
 AgendaModel::DesignSaveState AgendaModel::designSaveState() const

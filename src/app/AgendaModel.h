@@ -93,6 +93,12 @@ public:
     const QString& calendarID() const { return calendarID_; }
     bool launchesAtLogin() const { return launchesAtLogin_; }
     bool previewMode() const { return previewMode_; }
+    // Whether the start-up is over: the secret store has been read (which may take as long
+    // as the user takes to answer a locked keyring's prompt), the flags that depend on it
+    // are set and the schedule runs. Until then the user counts as signed out.
+    bool isStarted() const { return started_; }
+    // Ends when the start-up is over (at once when it is).
+    QCoro::Task<> whenStarted();
 
     // The chosen calendar as typed or picked; every write is kept in the user defaults
     // at once (but for a preview).
@@ -127,10 +133,12 @@ public:
     // Signs in through the browser, then starts afresh with the primary calendar; a
     // first sign-in turns launch at login on. Does nothing while busy.
     QCoro::Task<> signIn();
-    // Asks for a client file and keeps its client; the user is then signed out.
-    void importClient();
-    // Forgets the sign-in (the client stays) and shows the disconnected agenda.
-    void disconnect();
+    // Asks for a client file and keeps its client; the user is then signed out. The
+    // dialog is modal; storing the client ends later.
+    QCoro::Task<> importClient();
+    // Forgets the sign-in (the client stays) and shows the disconnected agenda; the
+    // sign-in is gone at once, the secret store's items a little later.
+    QCoro::Task<> disconnect();
     // Turns launch at login on or off.
     void loginChanged(bool enabled);
 
@@ -145,6 +153,8 @@ public:
     void checkWidgets();
 
 signals:
+    // The start-up is over (see isStarted()).
+    void started();
     void snapshotChanged();
     void messageChanged();
     void busyChanged();
@@ -164,6 +174,8 @@ signals:
     void launchesAtLoginChanged();
 
 private:
+    // Reads the secret store, sets the flags that depend on it and starts the schedule.
+    QCoro::Task<> start();
     void startSchedule();
     void migrateLoginItem();
     // Starts syncIfDue(now) without waiting for it: the timer's, the wake's and the
@@ -173,10 +185,10 @@ private:
     void scheduleDesignSave();
     void applyCensus(const WidgetCenterClient::Configurations& answer);
     // Whether the secret store holds a refresh token.
-    bool storedRefreshToken() const;
+    QCoro::Task<bool> storedRefreshToken() const;
     // The snapshot a successful sync publishes.
     AgendaSnapshot syncedSnapshot(std::vector<AgendaEvent> events, const std::optional<GoogleCalendarMetadata>& metadata);
-    void failSync(const QString& error);
+    QCoro::Task<> failSync(QString error, std::uint64_t account);
 
     void setSnapshot(AgendaSnapshot snapshot);
     void setMessage(const QString& message);
@@ -216,6 +228,7 @@ private:
     Moment lastAutomaticAttempt_ = GoogleConnection::distantPast;
     QTimer designSaveTimer_;
     bool previewMode_ = false;
+    bool started_ = false;
     // Counts the ends of the signed-in account (disconnects, imports, sign-ins): an answer
     // asked for under an earlier account is not shown.
     std::uint64_t account_ = 0;

@@ -63,8 +63,9 @@ QCoro::Task<> AgendaModel::sync()
     const auto current = [this, account] { return account == account_; };
     CalendarColors::Palette palette = CalendarColors::cachedPalette(snapshot_.events);
     std::optional<GoogleCalendarMetadata> metadata;
+    QString failure;
     try {
-        if (connection_.hasCalendarMetadataAccess()) {
+        if (co_await connection_.hasCalendarMetadataAccess()) {
             const auto choices = co_await GoogleCalendarAPI::calendars(connection_);
             if (current())
                 setCalendars(choices);
@@ -73,24 +74,24 @@ QCoro::Task<> AgendaModel::sync()
             palette = metadata->palette(chosen ? chosen->backgroundColor : std::nullopt);
             if (current())
                 setNeedsCalendarPermission(false);
-        } else {
+        } else if (current()) {
             setNeedsCalendarPermission(true);
         }
         auto events = co_await GoogleCalendarAPI::fetch(connection_, calendarID, palette, services_.now(), true);
-        if (!current()) {
+        if (current()) {
+            setSnapshot(syncedSnapshot(std::move(events), metadata));
+            setMessage({});
             setBusy(false);
+            persist();
             co_return;
         }
-        setSnapshot(syncedSnapshot(std::move(events), metadata));
-        setMessage({});
-        setBusy(false);
-        persist();
     } catch (const std::exception& error) {
-        if (current())
-            failSync(describe(error));
-        else
-            setBusy(false);
+        failure = describe(error);
     }
+    if (current() && !failure.isEmpty())
+        co_await failSync(failure, account);
+    else
+        setBusy(false);
 }
 
 AgendaSnapshot AgendaModel::syncedSnapshot(std::vector<AgendaEvent> events,
@@ -113,11 +114,16 @@ AgendaSnapshot AgendaModel::syncedSnapshot(std::vector<AgendaEvent> events,
     return next;
 }
 
-void AgendaModel::failSync(const QString& error)
+QCoro::Task<> AgendaModel::failSync(QString error, std::uint64_t account)
 {
     setMessage(error);
     // Google refusing the refresh grant removes the stored token: the user must sign in again.
-    setSignedIn(storedRefreshToken());
+    const bool stillSignedIn = co_await storedRefreshToken();
+    if (account != account_) {
+        setBusy(false);
+        co_return;
+    }
+    setSignedIn(stillSignedIn);
     AgendaSnapshot failed = snapshot_;
     failed.status = signedIn_ ? syncPaused : reconnect;
     setSnapshot(std::move(failed));
@@ -139,6 +145,8 @@ void AgendaModel::persist()
 QCoro::Task<> AgendaModel::refreshFromUser()
 {
     reloadWidgets();
+    // Whether the user is signed in is known once the secret store has been read.
+    co_await whenStarted();
     if (signedIn_)
         co_await sync();
     else
@@ -147,42 +155,59 @@ QCoro::Task<> AgendaModel::refreshFromUser()
 
 QCoro::Task<> AgendaModel::loadCalendarChoices()
 {
-    if (!signedIn_ || !connection_.hasCalendarMetadataAccess() || !calendars_.empty())
+    co_await whenStarted();
+    if (!signedIn_ || !calendars_.empty())
         co_return;
     const auto account = account_;
+    QString failure;
     try {
+        if (!co_await connection_.hasCalendarMetadataAccess())
+            co_return;
         auto choices = co_await GoogleCalendarAPI::calendars(connection_);
         // The list of an account disconnected meanwhile is not shown.
         if (account == account_)
             setCalendars(std::move(choices));
     } catch (const std::exception& error) {
-        if (account == account_)
-            setMessage(describe(error));
+        failure = describe(error);
     }
+    if (account == account_ && !failure.isEmpty())
+        setMessage(failure);
 }
 
 QCoro::Task<> AgendaModel::signIn()
 {
+    co_await whenStarted();
     if (busy_)
         co_return;
     const bool wasSignedIn = signedIn_;
     setBusy(true);
     setSigningIn(true);
     setMessage(QStringLiteral("Continue in your browser to connect Google Calendar."));
+    QString failure;
     try {
         co_await connection_.signIn();
     } catch (const std::exception& error) {
-        setMessage(describe(error));
+        failure = describe(error);
+    }
+    if (!failure.isEmpty()) {
+        setMessage(failure);
         setBusy(false);
         setSigningIn(false);
         co_return;
     }
-    ++account_;
+    const auto account = ++account_;
+    const bool calendarAccess = co_await connection_.hasCalendarMetadataAccess();
+    // Disconnected or replaced while the scopes were read: that sign-in is gone already.
+    if (account != account_) {
+        setBusy(false);
+        setSigningIn(false);
+        co_return;
+    }
     setSignedIn(true);
     setCalendarID(QStringLiteral("primary"));
     setCalendars({});
     setSnapshot(AgendaSnapshot::disconnected());
-    setNeedsCalendarPermission(!connection_.hasCalendarMetadataAccess());
+    setNeedsCalendarPermission(!calendarAccess);
     setMessage({});
     setBusy(false);
     setSigningIn(false);
@@ -192,21 +217,25 @@ QCoro::Task<> AgendaModel::signIn()
         loginChanged(true);
 }
 
-void AgendaModel::importClient()
+QCoro::Task<> AgendaModel::importClient()
 {
     const auto file = services_.clientFiles->choose();
     if (!file)
-        return;
+        co_return;
+    QString failure;
     try {
         const GoogleClient client = GoogleClient::read(readClientFile(*file));
         ++account_;
-        connection_.disconnect();
-        connection_.credentials().save(client, CredentialStore::clientAccount);
+        co_await connection_.disconnect();
+        co_await connection_.credentials().save(client, CredentialStore::clientAccount);
     } catch (const std::exception& error) {
-        setMessage(describe(error));
+        failure = describe(error);
+    }
+    if (!failure.isEmpty()) {
+        setMessage(failure);
         // What went through before the failure stays done: the sign-in may be gone.
-        setSignedIn(storedRefreshToken());
-        return;
+        setSignedIn(co_await storedRefreshToken());
+        co_return;
     }
     setHasClient(true);
     setSignedIn(false);
@@ -214,16 +243,20 @@ void AgendaModel::importClient()
     persist();
 }
 
-void AgendaModel::disconnect()
+QCoro::Task<> AgendaModel::disconnect()
 {
+    QString failure;
     try {
         ++account_;
-        connection_.disconnect();
+        co_await connection_.disconnect();
     } catch (const std::exception& error) {
-        setMessage(describe(error));
+        failure = describe(error);
+    }
+    if (!failure.isEmpty()) {
+        setMessage(failure);
         // The refresh token may be gone though the scopes stayed.
-        setSignedIn(storedRefreshToken());
-        return;
+        setSignedIn(co_await storedRefreshToken());
+        co_return;
     }
     setSignedIn(false);
     setCalendars({});

@@ -1,6 +1,6 @@
 #include "CredentialStore.h"
 
-#include <QEventLoop>
+#include <coroutine>
 
 #include <qt6keychain/keychain.h>
 
@@ -11,30 +11,53 @@
 
 namespace {
 
-QString qt(std::string_view text)
+QString qt(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(text);
 }
 
-// Runs a job to its end. The Secret Service answers through the event loop, so the wait
-// runs a local loop that ends with the job; user input waits until then, so that nothing
-// the user does starts over what is waiting here.
-void run(QKeychain::Job& job, std::string_view account)
+// What a job of the secret store ended with.
+struct Answer {
+    QKeychain::Error error = QKeychain::NoError;
+    QByteArray data;
+};
+
+// Starts a job of the secret store and waits for its answer. The job runs to its end and
+// deletes itself then (it cannot be stopped: the secret store calls back into it). The
+// waiter resumes on a later turn of the event loop, never inside the job's own call, and
+// only while `receiver` exists.
+class JobAnswer {
+public:
+    JobAnswer(QKeychain::Job* job, QObject* receiver) : job_(job), receiver_(receiver) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        QObject::connect(job_, &QKeychain::Job::finished, receiver_, [this, waiter, receiver = receiver_](QKeychain::Job* job) {
+            const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job);
+            answer_ = Answer{job->error(), read ? read->binaryData() : QByteArray()};
+            QMetaObject::invokeMethod(receiver, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+        });
+        job_->start();
+    }
+    Answer await_resume() const { return answer_; }
+
+private:
+    QKeychain::Job* job_;
+    QObject* receiver_;
+    Answer answer_;
+};
+
+// A job for `account`, without the plain-file fallback: without a usable secret store
+// QtKeychain could otherwise keep secrets in a plain settings file.
+template <typename Job>
+Job* job(const std::string& service, const std::string& account)
 {
-    job.setAutoDelete(false);
-    // Without a usable secret store, QtKeychain could otherwise keep secrets in a plain
-    // settings file.
-    job.setInsecureFallback(false);
-    job.setKey(qt(account));
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    auto* job = new Job(qt(service));
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(qt(account));
+    return job;
 }
 
 template <typename T>
@@ -52,16 +75,6 @@ GoogleClient decode<GoogleClient>(std::string_view bytes)
     return GoogleCodec::decodeClient(bytes);
 }
 
-std::string encode(const std::string& text)
-{
-    return GoogleCodec::encodeString(text);
-}
-
-std::string encode(const GoogleClient& client)
-{
-    return GoogleCodec::encodeClient(client);
-}
-
 } // namespace
 
 std::string CredentialStore::defaultService()
@@ -69,53 +82,70 @@ std::string CredentialStore::defaultService()
     return VELOTIDE_APP_GROUP ".Google";
 }
 
-std::optional<std::string> CredentialStore::readBytes(std::string_view account) const
+CredentialStore::CredentialStore(std::string service)
+    : service_(std::move(service)), answers_(std::make_unique<QObject>())
 {
-    QKeychain::ReadPasswordJob job(qt(service_));
-    run(job, account);
-    if (job.error() != QKeychain::NoError)
-        return std::nullopt;
-    return job.binaryData().toStdString();
 }
 
-void CredentialStore::saveBytes(const std::string& bytes, std::string_view account) const
+CredentialStore::CredentialStore(const CredentialStore& other) : CredentialStore(other.service_) {}
+
+CredentialStore& CredentialStore::operator=(const CredentialStore& other)
 {
-    QKeychain::WritePasswordJob job(qt(service_));
-    job.setTextData(qt(bytes));
-    run(job, account);
-    if (job.error() != QKeychain::NoError)
-        throw AgendaError::message("Could not save the Google connection in Keychain (" + std::to_string(job.error())
+    service_ = other.service_;
+    return *this;
+}
+
+CredentialStore::~CredentialStore() = default;
+
+QCoro::Task<std::optional<std::string>> CredentialStore::readBytes(std::string account) const
+{
+    const Answer answer = co_await JobAnswer(job<QKeychain::ReadPasswordJob>(service_, account), answers_.get());
+    if (answer.error != QKeychain::NoError)
+        co_return std::nullopt;
+    co_return answer.data.toStdString();
+}
+
+QCoro::Task<> CredentialStore::saveBytes(std::string bytes, std::string account) const
+{
+    auto* write = job<QKeychain::WritePasswordJob>(service_, account);
+    write->setTextData(QString::fromStdString(bytes));
+    const Answer answer = co_await JobAnswer(write, answers_.get());
+    if (answer.error != QKeychain::NoError)
+        throw AgendaError::message("Could not save the Google connection in Keychain (" + std::to_string(answer.error)
                                    + ").");
 }
 
-void CredentialStore::remove(std::string_view account) const
+QCoro::Task<> CredentialStore::removeItem(std::string account) const
 {
-    QKeychain::DeletePasswordJob job(qt(service_));
-    run(job, account);
-    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+    const Answer answer = co_await JobAnswer(job<QKeychain::DeletePasswordJob>(service_, account), answers_.get());
+    if (answer.error != QKeychain::NoError && answer.error != QKeychain::EntryNotFound)
         throw AgendaError::message("Could not remove the Google connection from Keychain.");
 }
 
 template <typename T>
-std::optional<T> CredentialStore::read(std::string_view account) const
+QCoro::Task<std::optional<T>> CredentialStore::decoded(QCoro::Task<std::optional<std::string>> bytes)
 {
-    const auto bytes = readBytes(account);
-    if (!bytes)
-        return std::nullopt;
+    const auto stored = co_await std::move(bytes);
+    if (!stored)
+        co_return std::nullopt;
     try {
-        return decode<T>(*bytes);
+        co_return std::optional<T>(decode<T>(*stored));
     } catch (const Json::DecodingError&) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
 }
 
-template <typename T>
-void CredentialStore::save(const T& value, std::string_view account) const
+std::string CredentialStore::encoded(const std::string& text)
 {
-    saveBytes(encode(value), account);
+    return GoogleCodec::encodeString(text);
 }
 
-template std::optional<std::string> CredentialStore::read<std::string>(std::string_view) const;
-template std::optional<GoogleClient> CredentialStore::read<GoogleClient>(std::string_view) const;
-template void CredentialStore::save<std::string>(const std::string&, std::string_view) const;
-template void CredentialStore::save<GoogleClient>(const GoogleClient&, std::string_view) const;
+std::string CredentialStore::encoded(const GoogleClient& client)
+{
+    return GoogleCodec::encodeClient(client);
+}
+
+template QCoro::Task<std::optional<std::string>> CredentialStore::decoded<std::string>(
+    QCoro::Task<std::optional<std::string>>);
+template QCoro::Task<std::optional<GoogleClient>> CredentialStore::decoded<GoogleClient>(
+    QCoro::Task<std::optional<std::string>>);

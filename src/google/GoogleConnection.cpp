@@ -56,34 +56,40 @@ GoogleConnection::~GoogleConnection()
     finish(AgendaError::message(signInCancelled));
 }
 
-std::optional<GoogleClient> GoogleConnection::client() const
+QCoro::Task<std::optional<GoogleClient>> GoogleConnection::client() const
 {
-    if (auto stored = credentials_.read<GoogleClient>(CredentialStore::clientAccount))
-        return stored;
-    return builtInClient_ ? builtInClient_() : std::nullopt;
+    auto stored = co_await credentials_.read<GoogleClient>(CredentialStore::clientAccount);
+    if (stored)
+        co_return std::move(stored);
+    co_return builtInClient_ ? builtInClient_() : std::nullopt;
 }
 
 QCoro::Task<std::string> GoogleConnection::token()
 {
     if (accessToken && expires > Moment::now())
-        co_return *accessToken;
-    const auto found = client();
-    const auto refreshToken = found ? credentials_.read<std::string>(CredentialStore::refreshAccount) : std::nullopt;
-    if (!found || !refreshToken)
+        co_return std::string(*accessToken);
+    // Dropping or replacing the stored sign-in while this waits for the store or for
+    // Google ends the refresh: it would bring back what the user just removed.
+    const auto generation = generation_;
+    const auto found = co_await client();
+    std::optional<std::string> refreshToken;
+    if (found)
+        refreshToken = co_await credentials_.read<std::string>(CredentialStore::refreshAccount);
+    if (!found || !refreshToken || generation != generation_)
         throw AgendaError::message(signInFirst);
 
     Form form{{"refresh_token", *refreshToken}, {"grant_type", "refresh_token"}};
-    const auto generation = generation_;
     const Token answer = co_await exchange(*found, std::move(form));
     if (generation != generation_)
         throw AgendaError::message(signInFirst);
-
     if (answer.refresh_token)
-        credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
-    if (answer.scope)
-        credentials_.save(*answer.scope, CredentialStore::scopesAccount);
+        co_await credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
+    if (answer.scope && generation == generation_)
+        co_await credentials_.save(*answer.scope, CredentialStore::scopesAccount);
+    if (generation != generation_)
+        throw AgendaError::message(signInFirst);
     cacheAccessToken(answer);
-    co_return answer.access_token;
+    co_return std::string(answer.access_token);
 }
 
 void GoogleConnection::cacheAccessToken(const Token& answer)
@@ -119,7 +125,7 @@ QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(GoogleClient cli
     // replaced meanwhile, it is useless now and goes.
     if (generation != generation_)
         throw AgendaError::message(signInFirst);
-    credentials_.remove(CredentialStore::refreshAccount);
+    co_await credentials_.remove(CredentialStore::refreshAccount);
     throw AgendaError::message("Your Google connection expired or was revoked. Sign in again.");
 }
 
@@ -144,17 +150,17 @@ void GoogleConnection::finish(PendingSignIn::Result result)
         pending->resume(std::move(result));
 }
 
-void GoogleConnection::disconnect()
+QCoro::Task<void> GoogleConnection::disconnect()
 {
     finish(AgendaError::message(signInCancelled));
     ++generation_;
-    credentials_.remove(CredentialStore::refreshAccount);
-    credentials_.remove(CredentialStore::scopesAccount);
+    co_await credentials_.remove(CredentialStore::refreshAccount);
+    co_await credentials_.remove(CredentialStore::scopesAccount);
     discardAccessToken();
 }
 
-bool GoogleConnection::hasCalendarMetadataAccess() const
+QCoro::Task<bool> GoogleConnection::hasCalendarMetadataAccess() const
 {
-    const auto scopes = credentials_.read<std::string>(CredentialStore::scopesAccount);
-    return GoogleScope::includesCalendarReadOnly(scopes.value_or(""));
+    const auto scopes = co_await credentials_.read<std::string>(CredentialStore::scopesAccount);
+    co_return GoogleScope::includesCalendarReadOnly(scopes.value_or(""));
 }

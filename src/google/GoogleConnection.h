@@ -68,7 +68,9 @@ public:
     // AgendaError whose text is final ("Google sign-in was cancelled.", "Google sign-in was
     // declined. You can try again.", "Google sign-in timed out. Please try again.", …) or
     // with the errors of the token request and of saving what Google sent. A sign-in still
-    // pending when another starts ends as cancelled.
+    // pending when another starts ends as cancelled. A cancellation ends it at once, even
+    // while the credential store has not yet answered (a locked keyring may be asking the
+    // user for its password).
     QCoro::Task<void> signIn();
 
     // Ends a pending sign-in with "Google sign-in was cancelled.". A sign-in already
@@ -76,17 +78,18 @@ public:
     // under way, nothing happens.
     void cancelSignIn();
 
-    // Ends a pending sign-in with "Google sign-in was cancelled.", removes the refresh token
-    // and then the scopes (the client stays, for signing in again) and forgets the access
-    // token. A removal that fails throws its AgendaError and leaves the rest as it is.
-    void disconnect();
+    // Ends a pending sign-in with "Google sign-in was cancelled." (at once, before the
+    // first wait), removes the refresh token and then the scopes (the client stays, for
+    // signing in again) and forgets the access token. A removal that fails throws its
+    // AgendaError and leaves the rest as it is.
+    QCoro::Task<void> disconnect();
 
     // Whether the stored scopes include read-only access to calendars; read from the
     // credential store each time.
-    bool hasCalendarMetadataAccess() const;
+    QCoro::Task<bool> hasCalendarMetadataAccess() const;
 
     // The client to sign in with: the stored one, else the one built into the application.
-    std::optional<GoogleClient> client() const;
+    QCoro::Task<std::optional<GoogleClient>> client() const;
 
     const GoogleEndpoints& endpoints() const { return endpoints_; }
     const CredentialStore& credentials() const { return credentials_; }
@@ -103,6 +106,8 @@ private:
     // Ends a pending sign-in, if there is one, with `result`, and always tears down what
     // it waited with: the timer, the listener, the accepted connections.
     void finish(PendingSignIn::Result result);
+    // The client to sign in with, or the error that ended the sign-in meanwhile.
+    QCoro::Task<std::optional<GoogleClient>> clientUnlessEnded();
 
     // The steps of a browser sign-in (GoogleConnectionSignIn.cpp).
     std::string startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,

@@ -42,7 +42,10 @@ QCoro::Task<void> GoogleConnection::signIn()
 {
     finish(AgendaError::message(signInCancelled));
     const auto signIn = ++signIns_;
-    const auto found = client();
+    const auto found = co_await clientUnlessEnded();
+    // Cancelled as the store's answer came in.
+    if (signIn != signIns_)
+        throw AgendaError::message(signInCancelled);
     if (!found)
         throw AgendaError::message("The Google connection needs its one-time setup first.");
     const std::string verifier = PKCE::random();
@@ -58,10 +61,35 @@ QCoro::Task<void> GoogleConnection::signIn()
         throw AgendaError::message("Google did not return a lasting connection. Sign in again and approve calendar access.");
 
     // A refresh sent before this sign-in must not store its answer over this one's.
-    ++generation_;
-    credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
-    credentials_.save(answer.scope.value_or(std::string(GoogleScope::calendarReadOnly)), CredentialStore::scopesAccount);
+    const auto generation = ++generation_;
+    co_await credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
+    // A disconnect while the token was being stored removes it; the rest is not stored.
+    if (generation != generation_)
+        throw AgendaError::message(signInCancelled);
+    co_await credentials_.save(answer.scope.value_or(std::string(GoogleScope::calendarReadOnly)),
+                               CredentialStore::scopesAccount);
+    if (generation != generation_)
+        throw AgendaError::message(signInCancelled);
     cacheAccessToken(answer);
+}
+
+// The sign-in is pending from its start: while the store looks for the client, a
+// cancellation or another sign-in ends the wait at once with its error.
+QCoro::Task<std::optional<GoogleClient>> GoogleConnection::clientUnlessEnded()
+{
+    const auto reading = std::make_shared<PendingSignIn>();
+    authResult = reading;
+    const auto found = std::make_shared<std::optional<GoogleClient>>();
+    // Ends the wait when the store has answered; an answer after the wait has ended is
+    // dropped.
+    [](const GoogleConnection& connection, std::shared_ptr<PendingSignIn> wait,
+       std::shared_ptr<std::optional<GoogleClient>> answer) -> QCoro::Task<> {
+        *answer = co_await connection.client();
+        wait->resume(std::string());
+    }(*this, reading, found);
+    co_await reading->wait();
+    authResult.reset();
+    co_return std::optional<GoogleClient>(*found);
 }
 
 void GoogleConnection::cancelSignIn()

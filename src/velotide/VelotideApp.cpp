@@ -105,6 +105,8 @@ void VelotideApp::start()
 
 AgendaModel& VelotideApp::model()
 {
+    // Making the model runs no event loop (it reads the secret store asynchronously), so
+    // nothing can ask for it again while it is being made.
     if (!model_)
         model_ = std::make_unique<AgendaModel>(services_.model);
     return *model_;
@@ -198,7 +200,14 @@ void VelotideApp::openURL(const QUrl& url)
         showAgenda();
         return;
     }
+    answerRefresh();
+}
+
+QCoro::Task<> VelotideApp::answerRefresh()
+{
     AgendaModel& model = this->model();
+    // Whether the user is signed in is known once the model has read the secret store.
+    co_await model.whenStarted();
     const bool signedIn = model.signedIn();
     // Started and left to run: a refresh asked for during a sync is dropped by the model.
     model.refreshFromUser();

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include <QCoroTask>
+
 #include "AgendaAppDelegate.h"
 #include "AgendaServices.h"
 #include "LinkOpener.h"
@@ -82,6 +84,8 @@ private:
     QWidget* makeMainWindow();
     // The main window, opened when closed, and the application in front.
     void showAgenda();
+    // The refresh link's answer, once the model knows whether the user is signed in.
+    QCoro::Task<> answerRefresh();
     void saveBeforeQuitting();
 
     Services services_;

@@ -35,6 +35,8 @@ public:
     bool complete() const;
     // The screen shown.
     QWidget* screen() const { return screen_; }
+    // The state object the screens show.
+    AgendaModel& model() const { return model_; }
 
 private:
     // Shows the screen the setting asks for, unless it is shown already.

@@ -93,7 +93,12 @@ AgendaServices ModelFixture::services()
 
 std::unique_ptr<AgendaModel> ModelFixture::makeModel(bool preview)
 {
-    return std::make_unique<AgendaModel>(services(), preview);
+    auto model = std::make_unique<AgendaModel>(services(), preview);
+    // The model reads the secret store after it is made; its start-up ends with that.
+    if (!preview) {
+        EXPECT_TRUE(waitUntil([&] { return model->isStarted(); })) << "the start-up did not end";
+    }
+    return model;
 }
 
 std::unique_ptr<AgendaModel> ModelFixture::startedModel()

@@ -19,6 +19,7 @@
 #include "AgendaModel.h"
 #include "AwaitTask.h"
 #include "FakeGoogleServer.h"
+#include "SyncCredentialStore.h"
 #include "GuiApplication.h"
 #include "TestSupport.h"
 
@@ -181,7 +182,7 @@ protected:
     std::shared_ptr<UserDefaults> defaults;
     QString program = QStringLiteral("/home/user/build/velotide");
     QString installedProgram = QStringLiteral("/usr/bin/velotide");
-    const CredentialStore store{service};
+    const SyncCredentialStore store{service};
     std::optional<GoogleClient> builtIn;
     std::unique_ptr<FakeGoogleServer> server;
     FakeGoogleServer::Handler tokenAnswer;

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<AgendaModel> model()
     {
         auto m = std::make_unique<AgendaModel>(services());
-        EXPECT_TRUE(waitUntil([&] { return !m->busy(); }));
+        EXPECT_TRUE(waitUntil([&] { return m->isStarted() && !m->busy(); }));
         return m;
     }
 

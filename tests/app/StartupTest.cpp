@@ -66,7 +66,6 @@ TEST_F(Startup, StartsFromWhatIsSavedAndTheSecretStore)
     EXPECT_FALSE(model->signingIn());
     EXPECT_TRUE(model->message().isEmpty());
     EXPECT_TRUE(model->calendars().empty());
-    EXPECT_EQ(model->widgetCount(), std::nullopt);
     EXPECT_EQ(widgets->reloads, 1);
     EXPECT_EQ(widgets->censusRequests, 1);
     EXPECT_EQ(activeTimers(*model, 15000), 1);

@@ -224,7 +224,7 @@ TEST_F(Sync, RefreshFromTheUser)
     EXPECT_EQ(widgets->reloads, 2);
 
     // Signed out: the widgets reload and the user learns how to connect.
-    model->disconnect();
+    await(model->disconnect());
     server->clearRequests();
     widgets->reloads = 0;
     await(model->refreshFromUser());
@@ -250,7 +250,7 @@ TEST_F(Sync, CalendarChoicesLoadOnceForTheAccountStillConnected)
         calendarAnswer = [&](const Request& r) {
             if (!r.path().ends_with("calendarList"))
                 return Response{404, "{}", {}};
-            model->disconnect();
+            await(model->disconnect());
             return Response{200, calendarList(), {}};
         };
         await(fromSync ? model->sync() : model->loadCalendarChoices());
@@ -287,9 +287,9 @@ TEST_F(Sync, ASyncWhoseAccountWentMeanwhilePublishesAndSavesNothing)
                 if (!r.path().ends_with("/events"))
                     return Response{200, metadata("me@example.com", "Ada"), {}};
                 if (import)
-                    model->importClient();
+                    await(model->importClient());
                 else
-                    model->disconnect();
+                    await(model->disconnect());
                 left = model->snapshot();
                 return fetchFails ? Response{500, "{}", {}} : Response{200, eventsAnswer, {}};
             };
@@ -316,10 +316,10 @@ TEST_F(Sync, DisconnectShowsTheDisconnectedAgendaAndKeepsTheClient)
         const auto model = signedInModel();
         await(model->loadCalendarChoices());
         if (!signedIn) {
-            model->disconnect();
+            await(model->disconnect());
             widgets->reloads = 0;
         }
-        model->disconnect();
+        await(model->disconnect());
         EXPECT_FALSE(model->signedIn());
         EXPECT_TRUE(model->hasClient());
         EXPECT_TRUE(model->calendars().empty());
@@ -352,7 +352,7 @@ TEST_F(Sync, ImportingAClientFile)
     };
     for (const auto& [file, text] : failures) {
         clientFiles->file = QString::fromStdString(file.string());
-        model->importClient();
+        await(model->importClient());
         EXPECT_EQ(model->message(), text);
         EXPECT_TRUE(model->signedIn());
         EXPECT_EQ(store.read<GoogleClient>(CredentialStore::clientAccount), client);
@@ -360,12 +360,12 @@ TEST_F(Sync, ImportingAClientFile)
     // Cancelling the dialog is no failure.
     clientFiles->file.reset();
     const QString before = model->message();
-    model->importClient();
+    await(model->importClient());
     EXPECT_EQ(model->message(), before);
     EXPECT_EQ(widgets->reloads, 0);
 
     clientFiles->file = QString::fromStdString(clientFile.string());
-    model->importClient();
+    await(model->importClient());
     EXPECT_EQ(model->message(), QStringLiteral("Google setup is ready. You can now sign in."));
     EXPECT_TRUE(model->hasClient());
     EXPECT_FALSE(model->signedIn());

@@ -12,6 +12,7 @@
 #include "CredentialStore.h"
 #include "GoogleClient.h"
 #include "LoginKeyring.h"
+#include "SyncCredentialStore.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         ASSERT_EQ(job.error(), QKeychain::NoError) << job.errorString().toStdString();
     }
 
-    const CredentialStore store{service};
+    const SyncCredentialStore store{service};
 };
 
 TEST_F(CredentialStoreTest, SaveReplaceReadRemove)
@@ -98,7 +99,7 @@ TEST_F(CredentialStoreTest, ItemsAreTheJSONTextOfTheirValue)
 
 TEST_F(CredentialStoreTest, ServicesAreApart)
 {
-    const CredentialStore other{service + ".Other"};
+    const SyncCredentialStore other{service + ".Other"};
     store.save(std::string("mine"), "refresh");
     EXPECT_EQ(other.read<std::string>("refresh"), std::nullopt);
     other.remove("refresh");

@@ -8,13 +8,14 @@
 #include "AwaitTask.h"
 #include "CredentialStore.h"
 #include "GoogleClient.h"
+#include "SyncCredentialStore.h"
 
 namespace {
 
 TEST(CredentialStoreWithoutSecretService, ReadsNothingSavesNothingAndWritesNoFile)
 {
     testing_support::ensureApplication();
-    const CredentialStore store{"app.velotide.Quendle.Google.Tests"};
+    const SyncCredentialStore store{"app.velotide.Quendle.Google.Tests"};
     EXPECT_EQ(store.read<std::string>("refresh"), std::nullopt);
     EXPECT_EQ(store.read<GoogleClient>("client"), std::nullopt);
     try {

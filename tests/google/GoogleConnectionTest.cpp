@@ -79,7 +79,7 @@ TEST_F(GoogleConnectionTest, NewRefreshTokenAndScopesReplaceTheStoredOnes)
     await(connection->token());
     EXPECT_EQ(store.read<std::string>("refresh"), "1//new");
     EXPECT_EQ(store.read<std::string>("scopes"), "openid email");
-    EXPECT_FALSE(connection->hasCalendarMetadataAccess());
+    EXPECT_FALSE(testing_support::await(connection->hasCalendarMetadataAccess()));
 
     tokenAnswer = [](const Request&) { return Response{200, R"({"access_token": "b"})", {}}; };
     connection->accessToken.reset();
@@ -159,21 +159,21 @@ TEST_F(GoogleConnectionTest, TheBuiltInClientStandsInForAStoredOne)
 {
     builtIn = GoogleClient{"7-builtin.apps.googleusercontent.com", std::nullopt};
     store.save(refreshToken, CredentialStore::refreshAccount);
-    EXPECT_EQ(connection->client(), builtIn);
+    EXPECT_EQ(testing_support::await(connection->client()), builtIn);
     await(connection->token());
     const auto form = server->requests().back().form();
     EXPECT_EQ(form.find("client_id")->second, "7-builtin.apps.googleusercontent.com");
     EXPECT_FALSE(form.contains("client_secret")) << "a client without a secret sends none";
 
     store.save(client, CredentialStore::clientAccount);
-    EXPECT_EQ(connection->client(), client) << "the stored client comes first";
+    EXPECT_EQ(testing_support::await(connection->client()), client) << "the stored client comes first";
 }
 
 TEST_F(GoogleConnectionTest, DisconnectKeepsOnlyTheClient)
 {
     signIn();
     await(connection->token());
-    connection->disconnect();
+    testing_support::await(connection->disconnect());
     EXPECT_EQ(store.read<std::string>("refresh"), std::nullopt);
     EXPECT_EQ(store.read<std::string>("scopes"), std::nullopt);
     EXPECT_EQ(store.read<GoogleClient>("client"), client);
@@ -181,18 +181,21 @@ TEST_F(GoogleConnectionTest, DisconnectKeepsOnlyTheClient)
     EXPECT_EQ(connection->expires, GoogleConnection::distantPast);
     EXPECT_EQ(failureOf(connection->token()), signInFirst);
 
-    EXPECT_NO_THROW(connection->disconnect()) << "nothing left to remove";
+    EXPECT_NO_THROW(testing_support::await(connection->disconnect())) << "nothing left to remove";
 }
 
 TEST_F(GoogleConnectionTest, ARefreshUnderWayWhenDisconnectingStoresNothing)
 {
     signIn();
-    tokenAnswer = [](const Request&) {
+    std::optional<QCoro::Task<>> disconnecting;
+    tokenAnswer = [&](const Request&) {
+        disconnecting = connection->disconnect(); // while the request is with Google
         return Response{200, R"({"access_token": "late", "refresh_token": "1//resurrected", "scope": "s"})", {}};
     };
-    auto refreshing = connection->token(); // sent; its answer is not read yet
-    connection->disconnect();
+    auto refreshing = connection->token();
     EXPECT_EQ(failureOf(std::move(refreshing)), signInFirst);
+    ASSERT_TRUE(disconnecting);
+    testing_support::await(std::move(*disconnecting));
     EXPECT_EQ(tokenRequests, 1);
     EXPECT_EQ(store.read<std::string>("refresh"), std::nullopt) << "the user's disconnect stands";
     EXPECT_EQ(store.read<std::string>("scopes"), std::nullopt);
@@ -201,12 +204,12 @@ TEST_F(GoogleConnectionTest, ARefreshUnderWayWhenDisconnectingStoresNothing)
 
 TEST_F(GoogleConnectionTest, CalendarMetadataAccessFromTheStoredScopes)
 {
-    EXPECT_FALSE(connection->hasCalendarMetadataAccess()) << "no scopes stored";
+    EXPECT_FALSE(testing_support::await(connection->hasCalendarMetadataAccess())) << "no scopes stored";
     const std::string scope(GoogleScope::calendarReadOnly);
     for (const auto& [scopes, expected] : std::vector<std::pair<std::string, bool>>{
              {"openid   " + scope + " email", true}, {scope + ".extra", false}, {"email", false}}) {
         store.save(scopes, CredentialStore::scopesAccount);
-        EXPECT_EQ(connection->hasCalendarMetadataAccess(), expected) << scopes;
+        EXPECT_EQ(testing_support::await(connection->hasCalendarMetadataAccess()), expected) << scopes;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "CredentialStore.h"
 #include "FakeGoogleServer.h"
 #include "GoogleConnection.h"
+#include "SyncCredentialStore.h"
 
 // A connection to a fake Google server on 127.0.0.1, with a credential store of the test
 // session's own Secret Service.
@@ -62,7 +63,7 @@ protected:
     // The requests that reached the Calendar API, in order.
     std::vector<Request> calendarRequests() const { return server->calendarRequests(); }
 
-    const CredentialStore store{service};
+    const SyncCredentialStore store{service};
     std::optional<GoogleClient> builtIn;
     GoogleSignInSettings signInSettings;
     std::unique_ptr<FakeGoogleServer> server;

@@ -106,7 +106,7 @@ TEST_F(GoogleSignInTest, WhatTheCodeGrantAnswersDecides)
     };
     builtIn = GoogleClient{"7-builtin.apps.googleusercontent.com", std::nullopt};
     for (const auto& c : cases) {
-        connection->disconnect();
+        testing_support::await(connection->disconnect());
         if (c.storedClient)
             store.save(client, CredentialStore::clientAccount);
         else
@@ -154,7 +154,7 @@ TEST_F(GoogleSignInTest, EveryOtherWayTheWaitEnds)
     reconnect();
     for (const auto& c : cases) {
         browser = c.browser;
-        auto signingIn = connection->signIn();
+        auto signingIn = startSignIn();
         std::unique_ptr<LoopbackPeer> silent;
         if (c.browser != Browser::fails) {
             silent = std::make_unique<LoopbackPeer>(consent().port(), std::vector<QByteArray>{"GET /oauth2callback?state="});
@@ -176,12 +176,12 @@ TEST_F(GoogleSignInTest, EveryOtherWayTheWaitEnds)
 TEST_F(GoogleSignInTest, RequestsOfAnEarlierSignInNeverReachALaterOne)
 {
     browser = Browser::staysIdle;
-    auto first = connection->signIn();
+    auto first = startSignIn();
     const Consent earlier = consent();
     LoopbackPeer halfway(earlier.port(), {"GET /oauth2callback?state=" + QByteArray::fromStdString(earlier.state())});
     spin(std::chrono::milliseconds(50));
 
-    auto second = connection->signIn();
+    auto second = startSignIn();
     EXPECT_EQ(failureOf(std::move(first)), cancelled) << "a new sign-in ends the one still waiting";
     halfway.waitUntilOver();
     EXPECT_TRUE(halfway.closed() && halfway.answer().isEmpty());

@@ -33,7 +33,7 @@ protected:
 TEST_F(LoopbackListenerTest, EverythingButTheRedirectLeavesTheWaitGoingOn)
 {
     enum Expected { badRequest, noAnswer };
-    auto signingIn = connection->signIn();
+    auto signingIn = startSignIn();
     const QByteArray s = state();
     const QByteArray q = "/oauth2callback?state=" + s + "&code=c";
     struct Case {
@@ -124,7 +124,7 @@ TEST_F(LoopbackListenerTest, TheFormsOfTheRedirect)
         {"an error without a value", [](auto s) { return std::vector{browserRequest("/oauth2callback?error&state=" + s)}; }, ""},
     };
     for (const auto& c : cases) {
-        auto signingIn = connection->signIn();
+        auto signingIn = startSignIn();
         const auto peer = visit(c.writes(state()));
         EXPECT_EQ(peer->status(), "HTTP/1.1 200 OK") << c.why;
         EXPECT_EQ(failureOf(std::move(signingIn)), c.code.empty() ? declined : "(no error)") << c.why;
@@ -141,7 +141,7 @@ TEST_F(LoopbackListenerTest, SlowAndSilentPeersCannotHoldTheListener)
     signInSettings.connectionTimeLimit = std::chrono::seconds(1);
     signInSettings.maximumConnections = 2;
     reconnect();
-    auto signingIn = connection->signIn();
+    auto signingIn = startSignIn();
     LoopbackPeer silent(consent().port(), {});
     LoopbackPeer slow(consent().port(), {"G", "E", "T", " ", "/"}, {.gap = std::chrono::milliseconds(300)});
     spin(std::chrono::milliseconds(50));

@@ -1,5 +1,7 @@
 #include "SignInFixture.h"
 
+#include <QElapsedTimer>
+
 #include <QEventLoop>
 
 SignInFixture::SignInFixture()
@@ -56,6 +58,17 @@ std::unique_ptr<LoopbackPeer> SignInFixture::visit(std::vector<QByteArray> write
     auto peer = std::make_unique<LoopbackPeer>(consent().port(), std::move(writes), options);
     peer->waitUntilOver();
     return peer;
+}
+
+QCoro::Task<void> SignInFixture::startSignIn()
+{
+    const std::size_t before = consents.size();
+    auto signingIn = connection->signIn();
+    QElapsedTimer clock;
+    clock.start();
+    while (consents.size() == before && !signingIn.isReady() && clock.elapsed() < 10000)
+        spin(std::chrono::milliseconds(5));
+    return signingIn;
 }
 
 void SignInFixture::spin(std::chrono::milliseconds time)

@@ -44,6 +44,9 @@ protected:
     std::unique_ptr<LoopbackPeer> visit(std::vector<QByteArray> writes, LoopbackPeer::Options options = {});
     // Runs the event loop for `time`.
     static void spin(std::chrono::milliseconds time);
+    // Starts a sign-in and runs the event loop until it has opened its consent page (it
+    // first asks the credential store for the client) or has ended.
+    QCoro::Task<void> startSignIn();
 
     const Consent& consent() const { return consents.back(); }
     std::vector<Request> tokenRequests() const { return server->tokenRequests(); }

@@ -16,6 +16,7 @@ AgendaServices ScreenFixture::services()
 std::unique_ptr<AgendaModel> ScreenFixture::model()
 {
     auto m = std::make_unique<AgendaModel>(services());
+    EXPECT_TRUE(waitUntil([&] { return m->isStarted(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(waitUntil([&] { return !m->busy(); }));
     return m;

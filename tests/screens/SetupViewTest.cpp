@@ -75,6 +75,7 @@ TEST_F(Settings, ImportingTheSetupFileAcceptsAValidFileOnly)
     // A file that is not a desktop client is refused, and says why.
     clientFiles->file = clientFile(R"({"web": {"client_id": "1.apps.googleusercontent.com"}})");
     click(section.importButton());
+    ASSERT_TRUE(waitUntil([&] { return seen(section.messageLabel()); }));
     EXPECT_FALSE(m->hasClient());
     EXPECT_TRUE(seen(section.messageLabel()));
     EXPECT_FALSE(section.messageLabel()->text().isEmpty());
@@ -84,6 +85,8 @@ TEST_F(Settings, ImportingTheSetupFileAcceptsAValidFileOnly)
     clientFiles->file = clientFile(R"({"installed": {"client_id": "7-desk.apps.googleusercontent.com",
                                        "client_secret": "shh"}})");
     click(section.importButton());
+    // The client is stored in the secret store, which answers a little later.
+    ASSERT_TRUE(waitUntil([&] { return m->hasClient(); }));
     EXPECT_TRUE(m->hasClient());
     EXPECT_EQ(section.messageLabel()->text(), QStringLiteral("Google setup is ready. You can now sign in."));
     EXPECT_EQ(section.explanation()->text(),
@@ -126,8 +129,10 @@ TEST_F(Settings, SignInCancelThenConnectFillsThePickerAndDisconnectEmptiesIt)
     EXPECT_EQ(section.calendarPicker()->chosenTag(), QStringLiteral("primary"));
     EXPECT_FALSE(seen(section.reconnectButton()));
 
-    // "Disconnect" acts at once; the message confirms it.
+    // "Disconnect" acts as soon as the secret store has removed the sign-in; the message
+    // confirms it.
     click(section.disconnectButton());
+    ASSERT_TRUE(waitUntil([&] { return !m->signedIn(); }));
     EXPECT_FALSE(m->signedIn());
     EXPECT_EQ(section.titleLabel()->text(), QStringLiteral("Connect Google Calendar"));
     EXPECT_TRUE(seen(section.signInButton()));

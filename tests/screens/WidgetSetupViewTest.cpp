@@ -41,7 +41,9 @@ TEST_F(SetupGuide, TheStatusRowShowsEachStateOfTheCensus)
 {
     // The host does not answer before the guide is first drawn.
     widgets->answer = WidgetCenterClient::Configurations::success({});
-    const auto m = makeModel();
+    // Made without waiting for its start-up (which reads the secret store), so that the
+    // census has not answered yet.
+    const auto m = std::make_unique<AgendaModel>(services());
     const auto view = show(*m);
     SymbolLabel* status = view->statusLabel();
     EXPECT_EQ(status->text(), QStringLiteral("Checking your widgets…"));

@@ -3,6 +3,7 @@
 // session bus, and ends.
 #include "ShellFixture.h"
 
+#include <QMetaMethod>
 #include <QProcess>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 #include "SetupPreviewColumn.h"
 #include "SetupView.h"
 #include "SingleInstance.h"
+#include "VelotideRootView.h"
 #include "ViewWidget.h"
 
 using namespace shell_testing;
@@ -200,6 +202,71 @@ TEST_F(VelotideLinks, WithoutADisplayALaunchCanOnlyHandOver)
     run();
     EXPECT_EQ(runProgram({QStringLiteral("velotide://open")}, noDisplay), 0);
     EXPECT_TRUE(waitUntil([&] { return app_->window(VelotideApp::agendaWindow) != nullptr; }));
+}
+
+namespace {
+
+// The login manager's wakes as the tests send them, counting the state objects that
+// subscribe to them: each one the application makes does, once.
+class CountingWakeSource final : public WakeSource {
+public:
+    int subscribers = 0;
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override
+    {
+        if (signal == QMetaMethod::fromSignal(&WakeSource::woke))
+            ++subscribers;
+    }
+};
+
+} // namespace
+
+// A link handed over while the application starts (a double click on a widget's link while
+// Velotide is not running) arrives while its state object is being made: the application
+// makes exactly one, its main window shows that one, and the link is answered by it.
+TEST_F(VelotideLinks, ALinkHandedOverDuringStartUpMeetsTheOneStateObject)
+{
+    for (const bool signedIn : {false, true}) {
+        for (const char* link : {"velotide://open", "velotide:", "velotide://refresh"}) {
+            SCOPED_TRACE(std::string(link) + (signedIn ? ", signed in" : ", signed out"));
+            instance_.reset();
+            app_.reset();
+            settle();
+            for (const auto account : {CredentialStore::clientAccount, CredentialStore::refreshAccount,
+                                       CredentialStore::scopesAccount})
+                store.remove(account);
+            if (signedIn)
+                storeSignIn();
+            AgendaCache::save(AgendaSnapshot::disconnected());
+            const auto counter = std::make_shared<CountingWakeSource>();
+            wake = counter;
+            server->clearRequests();
+
+            app_ = makeApp();
+            instance_ = std::make_unique<SingleInstance>();
+            ASSERT_EQ(instance_->claim(), SingleInstance::Claim::running);
+            QObject::connect(instance_.get(), &SingleInstance::reopenRequested, app_.get(), &VelotideApp::reopen);
+            QObject::connect(instance_.get(), &SingleInstance::linkOpened, app_.get(), &VelotideApp::openURL);
+            // The second launch's link as the bus delivers it: answered on a later turn of
+            // the event loop, which comes while the start-up below is still going on.
+            instance_->Open({QString::fromLatin1(link)}, {});
+            app_->start();
+            ASSERT_TRUE(waitUntil([&] { return app_->model().isStarted() && !app_->model().busy(); }));
+            settle();
+
+            EXPECT_EQ(counter->subscribers, 1) << "state objects made";
+            QWidget* agenda = app_->window(VelotideApp::agendaWindow);
+            ASSERT_NE(agenda, nullptr);
+            const auto* root = agenda->findChild<VelotideRootView*>();
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(&root->model(), &app_->model()) << "the main window shows the one state object";
+            if (std::string(link) == "velotide://refresh") {
+                EXPECT_EQ(!calendarRequests().empty(), signedIn) << "signed in, the refresh syncs";
+                EXPECT_EQ(app_->model().message(), signedIn ? QString() : connectHint);
+            }
+        }
+    }
 }
 
 TEST(SingleInstance, TheFirstClaimRunsTheOthersHandOver)

@@ -51,7 +51,7 @@ std::unique_ptr<VelotideApp> ShellFixture::startedApp()
     auto app = makeApp();
     app->start();
     settle();
-    waitUntil([&] { return !app->model().busy(); });
+    waitUntil([&] { return app->model().isStarted() && !app->model().busy(); });
     return app;
 }
 

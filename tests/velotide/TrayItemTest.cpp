@@ -45,6 +45,7 @@ TEST_F(TrayItem, RefreshIsOffWhileASyncRunsAndTheLineFollowsTheConnection)
     app->start();
     QMenu& menu = app->trayItem()->menu();
     QAction* refresh = menuItem(menu, "Refresh events");
+    ASSERT_TRUE(waitUntil([&] { return app->model().isStarted(); }));
     EXPECT_EQ(entries(menu)[5], "Connected to Google Calendar (off)");
     ASSERT_TRUE(waitUntil([&] { return app->model().busy(); })) << "the launch check syncs";
     EXPECT_FALSE(refresh->isEnabled());
@@ -61,7 +62,7 @@ TEST_F(TrayItem, RefreshIsOffWhileASyncRunsAndTheLineFollowsTheConnection)
     EXPECT_EQ(widgets->reloads, reloads + 2) << "before the sync, and after it saved";
     EXPECT_FALSE(calendarRequests().empty());
 
-    app->model().disconnect();
+    await(app->model().disconnect());
     EXPECT_EQ(entries(menu)[5], "Google Calendar is not connected (off)");
 }
 

@@ -1,0 +1,115 @@
+// While a locked keyring asks the user for its password, the application goes on: its
+// windows paint and "Cancel sign-in" ends a sign-in at once. The test session's keyring is
+// locked, and a stand-in for the desktop's password prompter takes the keyring's prompt and
+// leaves it unanswered, as a user who has not typed yet.
+#include "ShellFixture.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QTest>
+#include <QTimer>
+
+#include "AgendaModel.h"
+#include "LoginKeyring.h"
+#include "SetupConnectionSection.h"
+#include "SetupView.h"
+
+using namespace shell_testing;
+
+namespace {
+
+// The desktop's password prompter as gnome-keyring reaches it on the session bus. It takes
+// every prompt and answers none.
+class SilentPrompter : public QDBusVirtualObject {
+public:
+    static inline const QString name = QStringLiteral("org.gnome.keyring.SystemPrompter");
+    static inline const QString path = QStringLiteral("/org/gnome/keyring/Prompter");
+
+    explicit SilentPrompter(QDBusConnection bus) : bus_(std::move(bus))
+    {
+        registered_ = bus_.registerVirtualObject(path, this) && bus_.registerService(name);
+    }
+    ~SilentPrompter() override { leave(); }
+
+    // Goes off the bus: the prompt it held ends unanswered.
+    void leave()
+    {
+        if (!registered_)
+            return;
+        bus_.unregisterService(name);
+        bus_.unregisterObject(path);
+        registered_ = false;
+    }
+
+    bool registered() const { return registered_; }
+    int prompts = 0;
+
+    // Takes BeginPrompting, PerformPrompt and StopPrompting, and never calls the keyring
+    // back with an answer.
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() == QLatin1String("BeginPrompting"))
+            ++prompts;
+        connection.send(message.createReply());
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    QDBusConnection bus_;
+    bool registered_ = false;
+};
+
+// Counts the paint events of a window and its children.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class KeyringPrompt : public ShellFixture {};
+
+TEST_F(KeyringPrompt, TheWindowsPaintAndCancellingASignInWorksWhileTheKeyringAsksForItsPassword)
+{
+    storeSignIn();
+    const auto app = startedApp();
+    QWidget* settings = app->openWindow(VelotideApp::settingsWindow);
+    auto* section = settings->findChild<SetupView*>()->connectionSection();
+    PaintCounter painted;
+    settings->installEventFilter(&painted);
+
+    auto prompterBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("prompter"));
+    SilentPrompter prompter(prompterBus);
+    ASSERT_TRUE(prompter.registered());
+    const login_keyring::KeyringUnlocker unlocker;
+    ASSERT_EQ(login_keyring::lock(), "");
+    // Should the application wait for the prompt, the prompt ends unanswered after a while
+    // and the checks below see what the application did meanwhile.
+    QTimer::singleShot(8000, &prompter, [&] { prompter.leave(); });
+
+    app->model().signIn();
+    ASSERT_TRUE(waitUntil([&] { return prompter.prompts > 0; }, 5000)) << "the keyring asked for its password";
+    ASSERT_TRUE(app->model().signingIn());
+
+    const int before = painted.paints;
+    settings->update();
+    EXPECT_TRUE(waitUntil([&] { return painted.paints > before; }, 2000)) << "the window paints";
+
+    QTest::mouseClick(section->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !app->model().signingIn() && !app->model().busy(); }, 2000))
+        << "the sign-in ended at once";
+    EXPECT_TRUE(prompter.registered()) << "while the prompt was still up";
+    EXPECT_EQ(app->model().message(), QStringLiteral("Google sign-in was cancelled."));
+
+    prompter.leave();
+    settle();
+}
+
