@@ -23,6 +23,9 @@ namespace {
 
 using testing_support::busyAgenda;
 
+// The largest size, at which the layouts show the most.
+const auto family = viewkit::WidgetFamily::systemExtraLarge;
+
 void BM_ProviderTimeline300Events(benchmark::State& state)
 {
     testing_support::TempDataHome home;
@@ -45,7 +48,6 @@ void BM_RenderOneEntryExtraLarge(benchmark::State& state)
     const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
     const std::string id(caseName(style));
     const viewkit::View view = ZentileView{AgendaEntry{date, snapshot, false, WidgetDesign{id, id, style, {}}}};
-    const auto family = viewkit::WidgetFamily::systemExtraLarge;
     const viewkit::QtTextMeasurer measurer;
     const auto draw = [&] {
         const auto scene = WidgetRenderer::scene(view, family, WidgetAppearance{}, measurer);
@@ -59,22 +61,32 @@ void BM_RenderOneEntryExtraLarge(benchmark::State& state)
 }
 BENCHMARK(BM_RenderOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// The widget's four-hour timeline at the largest size from now, in a design of the style at
+// `styleIndex` among all styles, over `agenda` (saved in a data folder that lasts as long
+// as `home`). Its label: the style's name.
+WidgetTimeline fourHourTimeline(const testing_support::TempDataHome&, const AgendaSnapshot& agenda, std::int64_t styleIndex,
+                                std::string& label)
+{
+    AgendaCache::save(agenda);
+    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(styleIndex)];
+    const std::string id(caseName(style));
+    WidgetPreferencesStore::save(WidgetPreferences{{WidgetDesign{id, id, style, {}}}, id});
+    ZentileIntent configuration;
+    configuration.design = AgendaDesignEntity{id, id};
+    label = id;
+    return VelotideWidget::body().timeline(configuration, TimelineContext{family, {}, false});
+}
+
 // Every entry of a four-hour timeline, laid out and painted @2x, in a design of each style,
 // over 300 events in two weeks (second argument 0) or a busy real week of 22 events with
 // overlaps and all-day events (1).
 void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
 {
-    testing_support::TempDataHome home;
+    const testing_support::TempDataHome home;
     const Moment now = Moment::now();
-    AgendaCache::save(state.range(1) == 0 ? busyAgenda(now) : LayoutFixtures::busyWeek(now, "Europe/Berlin"));
-    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
-    const std::string id(caseName(style));
-    WidgetPreferencesStore::save(WidgetPreferences{{WidgetDesign{id, id, style, {}}}, id});
-    ZentileIntent configuration;
-    configuration.design = AgendaDesignEntity{id, id};
-
-    const auto family = viewkit::WidgetFamily::systemExtraLarge;
-    const auto timeline = VelotideWidget::body().timeline(configuration, TimelineContext{family, {}, false});
+    std::string id;
+    const auto timeline = fourHourTimeline(
+        home, state.range(1) == 0 ? busyAgenda(now) : LayoutFixtures::busyWeek(now, "Europe/Berlin"), state.range(0), id);
     const viewkit::QtTextMeasurer measurer;
     const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
@@ -87,5 +99,36 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
 }
 BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The same timeline of 300 events as the host shows it: each entry laid out in turn, the
+// first painted whole @2x, every later one painted again only where its scene differs from
+// the one before (a widget window keeps its pixels), as the entries become due.
+void BM_ShowFourHourTimelineExtraLarge(benchmark::State& state)
+{
+    const testing_support::TempDataHome home;
+    std::string id;
+    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const viewkit::QtTextMeasurer measurer;
+    std::int64_t repainted = 0;
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state) {
+        viewkit::Scene shown;
+        QImage picture;
+        for (const auto& entry : timeline.entries) {
+            auto scene = WidgetRenderer::scene(entry.view, family, WidgetAppearance{}, measurer);
+            const auto background = WidgetRenderer::background(scene, WidgetAppearance{});
+            if (picture.isNull())
+                picture = WidgetRenderer::image(scene, 2, WidgetAppearance{});
+            else
+                repainted += viewkit::ScenePainter::repaint(picture, shown, scene, background);
+            shown = std::move(scene);
+        }
+        benchmark::DoNotOptimize(picture);
+    }
+    state.SetLabel(id + " 300 events");
+    state.counters["entries"] = static_cast<double>(timeline.entries.size());
+    state.counters["repainted"] = benchmark::Counter(static_cast<double>(repainted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ShowFourHourTimelineExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

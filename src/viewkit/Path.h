@@ -15,6 +15,7 @@ public:
         Kind kind = Kind::move;
         // move, line: points[0]; cubic: two control points and the end point.
         Point points[3] = {};
+        bool operator==(const Element&) const = default;
     };
 
     void moveTo(Point p);
@@ -33,6 +34,7 @@ public:
 
     const std::vector<Element>& elements() const { return elements_; }
     bool empty() const { return elements_.empty(); }
+    bool operator==(const Path&) const = default;
 
 private:
     std::vector<Element> elements_;

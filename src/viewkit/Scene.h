@@ -20,6 +20,7 @@ struct ShapeItem {
     std::optional<Color> fill;
     std::optional<Color> stroke;
     double lineWidth = 0;
+    bool operator==(const ShapeItem&) const = default;
 };
 
 // A vector path (a system symbol's part), filled or stroked with round caps and joins.
@@ -28,6 +29,7 @@ struct PathItem {
     std::optional<Color> fill;
     std::optional<Color> stroke;
     double lineWidth = 0;
+    bool operator==(const PathItem&) const = default;
 };
 
 // One line of text, final (cased and truncated), drawn in `frame`: the frame is one line
@@ -38,13 +40,17 @@ struct TextRun {
     Color color;
     double tracking = 0;
     Rect frame;
+    bool operator==(const TextRun&) const = default;
 };
 
 // Everything drawn until the matching ClipEnd is clipped to `outline`.
 struct ClipBegin {
     ShapeOutline outline;
+    bool operator==(const ClipBegin&) const = default;
 };
-struct ClipEnd {};
+struct ClipEnd {
+    bool operator==(const ClipEnd&) const = default;
+};
 
 using SceneItem = std::variant<ShapeItem, PathItem, TextRun, ClipBegin, ClipEnd>;
 

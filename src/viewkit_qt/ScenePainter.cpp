@@ -1,5 +1,6 @@
 #include "ScenePainter.h"
 
+#include "SceneInk.h"
 #include "TextShaper.h"
 
 #include <QPainterPath>
@@ -131,37 +132,36 @@ struct ItemPainter {
     void operator()(const ClipEnd&) const { painter.restore(); }
 };
 
-// The rows of a scene, in points, that a painter covers.
-struct Rows {
+// The part of a scene, in points, that a painter covers: all of it unless told otherwise.
+struct Area {
+    double left = -std::numeric_limits<double>::infinity();
     double top = -std::numeric_limits<double>::infinity();
+    double right = std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
 
-    bool reach(const Rect& frame, double margin) const { return frame.y - margin < bottom && frame.y + frame.height + margin > top; }
+    static Area of(const Rect& rect) { return {rect.x, rect.y, rect.maxX(), rect.maxY()}; }
+    bool meets(const Rect& ink) const { return ink.x < right && ink.maxX() > left && ink.y < bottom && ink.maxY() > top; }
 };
 
-// Whether `item` may put ink in `rows`. Text reaches up to a line beyond its frame (tall
-// glyphs and accents overreach the line), a shape a point (edge antialiasing and half
-// its line width); paths and clips are always drawn.
-bool mayReach(const SceneItem& item, Rows rows)
+// Whether `item` may put ink in `area`. Paths and clips are always drawn (a clip's end
+// must meet its beginning).
+bool mayReach(const SceneItem& item, const Area& area)
 {
-    if (const auto* text = std::get_if<TextRun>(&item)) {
-        return rows.reach(text->frame, text->frame.height);
-    }
-    if (const auto* shape = std::get_if<ShapeItem>(&item)) {
-        return rows.reach(shape->outline.frame, 1 + shape->lineWidth / 2);
+    if (std::holds_alternative<TextRun>(item) || std::holds_alternative<ShapeItem>(item)) {
+        return area.meets(*SceneInk::bounds(item));
     }
     return true;
 }
 
-// Paints the items of `scene` that may reach `rows`. Qt would drop the others itself,
+// Paints the items of `scene` that may reach `area`. Qt would drop the others itself,
 // but only after shaping text and looking up each glyph, which a band of an image would
 // pay for every line of the scene.
-void paintRows(QPainter& painter, const Scene& scene, Rows rows)
+void paintArea(QPainter& painter, const Scene& scene, const Area& area)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     for (const SceneItem& item : scene.items) {
-        if (mayReach(item, rows)) {
+        if (mayReach(item, area)) {
             std::visit(ItemPainter{painter}, item);
         }
     }
@@ -172,7 +172,12 @@ void paintRows(QPainter& painter, const Scene& scene, Rows rows)
 
 void ScenePainter::paint(QPainter& painter, const Scene& scene)
 {
-    paintRows(painter, scene, Rows{});
+    paintArea(painter, scene, Area{});
+}
+
+void ScenePainter::paint(QPainter& painter, const Scene& scene, const Rect& area)
+{
+    paintArea(painter, scene, Area::of(area));
 }
 
 namespace {
@@ -194,7 +199,7 @@ void paintBand(QImage& band, int top, const Scene& scene, double scale, const QC
     QPainter painter(&band);
     painter.translate(0, -top);
     painter.scale(scale, scale);
-    paintRows(painter, scene, Rows{top / scale, (top + band.height()) / scale});
+    paintArea(painter, scene, Area{.top = top / scale, .bottom = (top + band.height()) / scale});
 }
 
 // Bands painted at once. Each band's painter goes through every item (Qt drops those
@@ -263,6 +268,39 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
     }
     image.setDevicePixelRatio(scale);
     return image;
+}
+
+bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& next, std::optional<Color> background)
+{
+    const double scale = picture.devicePixelRatio();
+    if (picture.isNull() || shown.size != next.size) {
+        picture = image(next, scale, background);
+        return true;
+    }
+    const std::optional<Rect> changed = SceneInk::changedArea(shown, next);
+    if (!changed) {
+        return false;
+    }
+    // The changed area grown to whole pixels. Each of them is painted again from the
+    // background up, with every item that may reach it in the order of the scene, so it
+    // gets the value that painting the whole picture would give it.
+    const QRect pixels = QRect(QPoint(static_cast<int>(std::floor(changed->x * scale)), static_cast<int>(std::floor(changed->y * scale))),
+                               QPoint(static_cast<int>(std::ceil(changed->maxX() * scale)) - 1,
+                                      static_cast<int>(std::ceil(changed->maxY() * scale)) - 1))
+                             .intersected(picture.rect());
+    if (pixels.isEmpty()) {
+        return false;
+    }
+    QImage whole = band(picture, 0, picture.height());
+    QPainter painter(&whole);
+    painter.setClipRect(pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(pixels, background ? qtColor(*background) : QColor(Qt::transparent));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.scale(scale, scale);
+    paintArea(painter, next,
+              Area{pixels.left() / scale, pixels.top() / scale, (pixels.right() + 1) / scale, (pixels.bottom() + 1) / scale});
+    return true;
 }
 
 } // namespace viewkit

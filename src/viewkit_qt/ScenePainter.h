@@ -15,12 +15,21 @@ class ScenePainter {
 public:
     // Paints `scene` with `painter` in its current transform and clip.
     static void paint(QPainter& painter, const Scene& scene);
+    // Paints those items of `scene` that may put ink in `area` (in points): what a
+    // widget paints again of the part of it that changed.
+    static void paint(QPainter& painter, const Scene& scene, const Rect& area);
 
     // The scene painted on an image of scene size × `scale` pixels (device pixel ratio
     // `scale`, at any scale above 0), over `background` (transparent when absent). A null
     // image for a scale that is no positive number, or for an image without pixels or
     // with more than 16384 a side.
     static QImage image(const Scene& scene, double scale, std::optional<Color> background = std::nullopt);
+
+    // Makes `picture`, an image of `shown` from image() (at its device pixel ratio, over
+    // `background`), an image of `next`, painting it again only where the two differ, as
+    // a window keeps its pixels and paints only what changed. The result has the pixels
+    // that image() gives `next`. False when nothing needed painting.
+    static bool repaint(QImage& picture, const Scene& shown, const Scene& next, std::optional<Color> background = std::nullopt);
 };
 
 } // namespace viewkit

@@ -1,9 +1,11 @@
 #include "SceneWidget.h"
 
+#include "SceneInk.h"
 #include "ScenePainter.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QToolTip>
 
 #include <cmath>
@@ -35,9 +37,17 @@ SceneWidget::SceneWidget(QWidget* parent) : QWidget(parent) {}
 
 void SceneWidget::setScene(Scene scene)
 {
+    const bool resized = scene.size != scene_.size;
+    const std::optional<Rect> changed = SceneInk::changedArea(scene_, scene);
     scene_ = std::move(scene);
-    updateGeometry();
-    update();
+    if (resized) {
+        updateGeometry();
+        update();
+    } else if (changed) {
+        // The window keeps its pixels elsewhere: only the part around what changed is
+        // painted again, with every item that reaches it.
+        update(QRectF(changed->x, changed->y, changed->width, changed->height).toAlignedRect());
+    }
 }
 
 QSize SceneWidget::sizeHint() const
@@ -45,10 +55,11 @@ QSize SceneWidget::sizeHint() const
     return {static_cast<int>(std::ceil(scene_.size.width)), static_cast<int>(std::ceil(scene_.size.height))};
 }
 
-void SceneWidget::paintEvent(QPaintEvent*)
+void SceneWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    ScenePainter::paint(painter, scene_);
+    const QRect area = event->rect();
+    ScenePainter::paint(painter, scene_, Rect{double(area.x()), double(area.y()), double(area.width()), double(area.height())});
 }
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event)

@@ -7,7 +7,8 @@
 namespace viewkit {
 
 // A widget that shows one scene at its top-left corner (sharp on high-resolution screens),
-// shows the scene's tooltips under the pointer and reports clicks on its links.
+// shows the scene's tooltips under the pointer and reports clicks on its links. A new
+// scene is painted only where it differs from the one shown.
 class SceneWidget : public QWidget {
     Q_OBJECT
 

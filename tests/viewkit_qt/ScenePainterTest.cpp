@@ -3,6 +3,7 @@
 #include "Image.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
+#include "SceneInk.h"
 #include "ScenePainter.h"
 #include "Shape.h"
 #include "Stack.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -220,4 +223,134 @@ TEST_F(ScenePainterTest, paintedGlyphsAreSpacedOutByTheTrackingTheMeasurerCounts
     EXPECT_NEAR(measurer.width("TODAY", font, 1.5) - measurer.width("TODAY", font, 0), 5 * 1.5, 1e-9);
 }
 
+// A week's worth of overlapping translucent blocks at fractional places, texts, a rounded
+// clip around bars that reach past it, and a red now line with its dot at `nowY`.
+Scene busyPicture(double nowY, const std::string& title = "Week Timeline")
+{
+    const QtTextMeasurer measurer;
+    const Font font = Font::system(9, Font::Weight::medium);
+    Scene scene;
+    scene.size = {241.5, 133.25};
+    const auto text = [&](const std::string& line, double x, double y) {
+        scene.items.emplace_back(TextRun{line, font, Color::black().opacityScaled(0.8), 0,
+                                         Rect{x, y, measurer.width(line, font, 0), measurer.lineHeight(font)}});
+    };
+    const auto rounded = [](Rect frame, double radius) { return ShapeOutline{ShapeOutline::Kind::roundedRectangle, frame, radius}; };
+    text(title, 6.25, 3.5);
+    for (int day = 0; day < 7; ++day) {
+        const double x = 10.3 + day * 32.7;
+        scene.items.emplace_back(ShapeItem{rounded({x, 20.6, 30.1, 60.7 + day * 3.3}, 3), Color::rgb(0.1 * day, 0.4, 0.8).opacityScaled(0.45), {}, 0});
+        scene.items.emplace_back(ShapeItem{rounded({x + 9.5, 40.2 + day, 20.1, 30.3}, 4), Color::rgb(0.9, 0.3, 0.1 * day).opacityScaled(0.6), Color::black(), 0.5});
+        text("Event " + std::to_string(day), x + 1.5, 22.1 + day * 2.5);
+    }
+    scene.items.emplace_back(ClipBegin{rounded({10.25, 100.4, 200.2, 30.6}, 3)});
+    scene.items.emplace_back(ShapeItem{rounded({10.25, 100.4, 200.2, 30.6}, 3), Color::black().opacityScaled(0.04), {}, 0});
+    scene.items.emplace_back(ShapeItem{rounded({5.1, 98.3, 60.7, 8.2}, 1.5), Color::rgb(0.2, 0.7, 0.4), {}, 0});
+    scene.items.emplace_back(ClipEnd{});
+    scene.items.emplace_back(ShapeItem{ShapeOutline{ShapeOutline::Kind::rectangle, {10.3, nowY, 32.7, 1}, 0}, Color::systemRed(), {}, 0});
+    scene.items.emplace_back(ShapeItem{ShapeOutline{ShapeOutline::Kind::circle, {8.3, nowY - 1.5, 4, 4}, 0}, Color::systemRed(), {}, 0});
+    text("Updated 10:30", 6.25, 120.5);
+    return scene;
+}
+
+// The largest difference of a channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// The scene painted on one image at once, as a widget paints it.
+QImage paintedInOne(const Scene& scene, double scale, std::optional<Color> background)
+{
+    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(background ? QColor::fromRgbF(static_cast<float>(background->red), static_cast<float>(background->green),
+                                             static_cast<float>(background->blue))
+                          : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    ScenePainter::paint(painter, scene);
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// A picture painted again only where the next scene differs gets exactly the pixels of a
+// picture of the next scene painted whole at once (at a scale that is no whole number, Qt
+// may round an edge pixel a level or two otherwise inside a clip), whatever changed: the now line moving, an item
+// added or gone, a clip, a text, the size; nothing is painted when nothing changed.
+TEST_F(ScenePainterTest, repaintingWhereTheSceneChangedGivesThePixelsOfAWholePicture)
+{
+    const Scene shown = busyPicture(45.3);
+    Scene withoutLine = shown;
+    withoutLine.items.erase(withoutLine.items.end() - 3, withoutLine.items.end() - 1);
+    Scene otherClip = shown;
+    std::get<ClipBegin>(otherClip.items[otherClip.items.size() - 7]).outline.cornerRadius = 6;
+    Scene larger = shown;
+    larger.size.height += 20;
+    const struct {
+        const char* change;
+        Scene next;
+    } cases[] = {
+        {"the now line moves down", busyPicture(47.9)},
+        {"the now line moves a long way", busyPicture(90.2)},
+        {"the now line goes", withoutLine},
+        {"the now line comes", shown},
+        {"a clip's corners", otherClip},
+        {"a text", busyPicture(45.3, "Day Timeline")},
+        {"the size", larger},
+    };
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        for (const std::optional<Color> background : {std::optional(Color::white()), std::optional<Color>()}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.change << " at " << scale << (background ? " on white" : " on nothing"));
+                const Scene& before = std::string(c.change) == "the now line comes" ? withoutLine : shown;
+                QImage picture = paintedInOne(before, scale, background);
+                EXPECT_TRUE(ScenePainter::repaint(picture, before, c.next, background));
+                const QImage whole = paintedInOne(c.next, scale, background);
+                ASSERT_EQ(picture.size(), whole.size());
+                EXPECT_EQ(picture.devicePixelRatio(), scale);
+                EXPECT_LE(largestDifference(picture, whole), scale == std::floor(scale) ? 0 : 2);
+            }
+            QImage picture = paintedInOne(shown, scale, background);
+            const QImage before = picture;
+            EXPECT_FALSE(ScenePainter::repaint(picture, shown, busyPicture(45.3), background));
+            EXPECT_TRUE(picture == before);
+        }
+    }
+}
+
+// The area to paint again lies around what changed: the old and the new now line, not the
+// texts and blocks far from them; nothing when the scenes paint the same, even when their
+// links differ; all of the scene when its size changed.
+TEST_F(ScenePainterTest, theChangedAreaLiesAroundTheItemsThatDiffer)
+{
+    const Scene shown = busyPicture(45.3);
+    Scene linked = busyPicture(45.3);
+    linked.links.push_back(LinkRegion{{0, 0, 10, 10}, "https://example.com"});
+    EXPECT_EQ(SceneInk::changedArea(shown, linked), std::nullopt);
+
+    const auto moved = SceneInk::changedArea(shown, busyPicture(47.9));
+    ASSERT_TRUE(moved);
+    EXPECT_LE(moved->x, 8.3 - 1);
+    EXPECT_GE(moved->maxX(), 10.3 + 32.7 + 1);
+    EXPECT_LE(moved->y, 45.3 - 1.5 - 1);
+    EXPECT_GE(moved->maxY(), 47.9 + 2.5 + 1);
+    EXPECT_LT(moved->height, 10);
+    EXPECT_LT(moved->width, 40);
+
+    Scene larger = shown;
+    larger.size = {300, 200};
+    EXPECT_EQ(SceneInk::changedArea(shown, larger), (Rect{0, 0, 300, 200}));
+}
+
 } // namespace
+
