@@ -131,10 +131,19 @@ void AgendaModel::migrateLoginItem()
 void AgendaModel::startSchedule()
 {
     connect(&timer_, &QTimer::timeout, this, &AgendaModel::checkSchedule);
-    timer_.start();
+    connect(this, &AgendaModel::signedInChanged, this, &AgendaModel::armScheduleTimer);
+    armScheduleTimer();
     connect(services_.wake.get(), &WakeSource::woke, this, &AgendaModel::checkSchedule);
     // The launch check runs once the start-up in progress (this and the first window) is done.
     QTimer::singleShot(0, this, &AgendaModel::checkSchedule);
+}
+
+void AgendaModel::armScheduleTimer()
+{
+    if (!signedIn_)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
 }
 
 void AgendaModel::checkSchedule()

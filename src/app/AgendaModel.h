@@ -177,6 +177,9 @@ private:
     // Reads the secret store, sets the flags that depend on it and starts the schedule.
     QCoro::Task<> start();
     void startSchedule();
+    // The schedule's timer runs only while the user is signed in: its ticks find nothing
+    // due otherwise, and a sleeping application costs nothing.
+    void armScheduleTimer();
     void migrateLoginItem();
     // Starts syncIfDue(now) without waiting for it: the timer's, the wake's and the
     // launch check's way in.

@@ -6,6 +6,15 @@
 
 namespace model_testing {
 
+QTimer* scheduleTimer(AgendaModel& model)
+{
+    for (QTimer* timer : model.findChildren<QTimer*>()) {
+        if (timer->interval() == AgendaModel::scheduleIntervalMilliseconds)
+            return timer;
+    }
+    return nullptr;
+}
+
 AgendaSnapshot googleAgenda(Moment fetchedAt, const std::vector<std::string>& ids)
 {
     AgendaSnapshot s = AgendaSnapshot::disconnected();

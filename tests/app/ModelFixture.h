@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -125,6 +126,9 @@ public:
 
 // An agenda fetched from Google at `fetchedAt`, with events of `ids` starting then.
 AgendaSnapshot googleAgenda(Moment fetchedAt, const std::vector<std::string>& ids = {"a", "b"});
+
+// The model's 15-second schedule timer.
+QTimer* scheduleTimer(AgendaModel& model);
 
 // One event of an events page: `id` on a day of March 2026 (UTC), half an hour from `hour`.
 std::string event(const std::string& id, int day, int hour);

@@ -14,16 +14,6 @@ int eventsRequests(const std::vector<std::string>& paths)
     return static_cast<int>(std::count_if(paths.begin(), paths.end(), [](const std::string& p) { return p.ends_with("/events"); }));
 }
 
-// The model's 15-second schedule timer.
-QTimer* scheduleTimer(AgendaModel& model)
-{
-    for (QTimer* timer : model.findChildren<QTimer*>()) {
-        if (timer->interval() == AgendaModel::scheduleIntervalMilliseconds)
-            return timer;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class Schedule : public ModelFixture {};

@@ -41,6 +41,23 @@ protected:
     FakeBrowser browser;
 };
 
+// The schedule's ticks can find a sync due only for a signed-in user: signed out, the
+// timer stands still (an idle application is not woken for nothing); a sign-in starts it
+// and a disconnect stops it again.
+TEST_F(SignIn, TheScheduleTimerRunsWhileTheUserIsSignedIn)
+{
+    const auto m = model();
+    QTimer* timer = scheduleTimer(*m);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    await(m->signIn());
+    ASSERT_TRUE(m->signedIn());
+    EXPECT_TRUE(timer->isActive());
+    await(m->disconnect());
+    ASSERT_FALSE(m->signedIn());
+    EXPECT_FALSE(timer->isActive());
+}
+
 TEST_F(SignIn, AFirstSignInStartsAfreshWithThePrimaryCalendarAndLaunchesAtLogin)
 {
     defaults->setString(UserDefaults::calendarIDKey, QStringLiteral("team@group"));
