@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include "AgendaModel.h"
 #include "OwnSession.h"
@@ -91,8 +92,12 @@ void StartToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(StartToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// Argument: 0 the tray item only, 1 the main window open on the gallery too. The time
-// reported is the CPU time the process used in the minute.
+// First argument: 0 the tray item only, 1 the main window open on the gallery too. Second:
+// the seconds the application has run before the minute: 5, the first minute after its
+// start, or 65, a minute later. In the first minute Qt's font cache still wakes the
+// application every ten seconds to age the fonts that start-up used; a minute later it is
+// quiet, and only the application's own timers remain. The time reported is the CPU time
+// the process used in the minute.
 void IdleMinute(benchmark::State& state)
 {
     auto app = application(true);
@@ -103,13 +108,14 @@ void IdleMinute(benchmark::State& state)
         settle();
     // What start-up left for the event loop (the launch check, the first paints, answers
     // on the bus) is done before the minute begins.
-    runFor(5000);
+    runFor(static_cast<int>(state.range(1)) * 1000);
     for (auto _ : state)
         runFor(60000);
     state.counters["rss_MB"] = bench_support::residentMegabytes();
-    state.SetLabel(state.range(0) == 0 ? "tray only" : "gallery open");
+    state.SetLabel(std::string(state.range(0) == 0 ? "tray only" : "gallery open") +
+                   (state.range(1) < 60 ? ", first minute" : ", second minute"));
 }
-BENCHMARK(IdleMinute)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(IdleMinute)->ArgsProduct({{0, 1}, {5, 65}})->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
