@@ -62,11 +62,12 @@ public:
     {
         services.endpoints = GoogleStandIn::start(stand_in_);
         services.credentials = CredentialStore("app.velotide.Quendle.Google.Benchmark");
-        services.credentials.save(GoogleClient{"1-bench.apps.googleusercontent.com", "secret"},
-                                  CredentialStore::clientAccount);
-        services.credentials.save(std::string("1//benchmark"), CredentialStore::refreshAccount);
-        services.credentials.save(std::string("https://www.googleapis.com/auth/calendar.readonly"),
-                                  CredentialStore::scopesAccount);
+        // The secret store is written asynchronously: each save ends before the next.
+        finish(services.credentials.save(GoogleClient{"1-bench.apps.googleusercontent.com", "secret"},
+                                         CredentialStore::clientAccount));
+        finish(services.credentials.save(std::string("1//benchmark"), CredentialStore::refreshAccount));
+        finish(services.credentials.save(std::string("https://www.googleapis.com/auth/calendar.readonly"),
+                                         CredentialStore::scopesAccount));
         services.now = [] { return monday + 3 * 86400 + 10 * 3600; };
         services.wake = std::make_shared<WakeSource>();
     }
@@ -84,12 +85,19 @@ void WholeSync(benchmark::State& state)
     AgendaModel model(user.services);
     std::int64_t requests = 0;
     QObject::connect(&model.connection().network(), &QNetworkAccessManager::finished, &model, [&] { ++requests; });
-    finish(model.sync()); // the launch check's sync, with the token refresh
+    // The sign-in is read from the secret store; the launch check then syncs, with the
+    // token refresh.
+    finish(model.whenStarted());
+    runFor(100);
+    while (model.busy())
+        runFor(10);
     requests = 0;
     for (auto _ : state)
         finish(model.sync());
-    if (model.snapshot().events.empty() || !model.message().isEmpty())
+    if (model.snapshot().events.empty() || !model.message().isEmpty()) {
         state.SkipWithError("The sync failed.");
+        return;
+    }
     state.counters["requests"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
     state.counters["events"] = static_cast<double>(model.snapshot().events.size());
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(*AgendaCache::location())) / 1024;
