@@ -60,6 +60,11 @@ Job* job(const std::string& service, const std::string& account)
     return job;
 }
 
+AgendaError saveFailure(QKeychain::Error error)
+{
+    return AgendaError::message("Could not save the Google connection in Keychain (" + std::to_string(error) + ").");
+}
+
 template <typename T>
 T decode(std::string_view bytes);
 
@@ -99,9 +104,20 @@ CredentialStore::~CredentialStore() = default;
 
 QCoro::Task<std::optional<std::string>> CredentialStore::readBytes(std::string account) const
 {
-    const Answer answer = co_await JobAnswer(job<QKeychain::ReadPasswordJob>(service_, account), answers_.get());
-    if (answer.error != QKeychain::NoError)
+    try {
+        co_return co_await storedBytes(std::move(account));
+    } catch (const AgendaError&) {
         co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<std::string>> CredentialStore::storedBytes(std::string account) const
+{
+    const Answer answer = co_await JobAnswer(job<QKeychain::ReadPasswordJob>(service_, account), answers_.get());
+    if (answer.error == QKeychain::EntryNotFound)
+        co_return std::nullopt;
+    if (answer.error != QKeychain::NoError)
+        throw saveFailure(answer.error);
     co_return answer.data.toStdString();
 }
 
@@ -111,8 +127,7 @@ QCoro::Task<> CredentialStore::saveBytes(std::string bytes, std::string account)
     write->setTextData(QString::fromStdString(bytes));
     const Answer answer = co_await JobAnswer(write, answers_.get());
     if (answer.error != QKeychain::NoError)
-        throw AgendaError::message("Could not save the Google connection in Keychain (" + std::to_string(answer.error)
-                                   + ").");
+        throw saveFailure(answer.error);
 }
 
 QCoro::Task<> CredentialStore::removeItem(std::string account) const

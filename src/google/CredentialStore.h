@@ -64,6 +64,20 @@ public:
     // AgendaError "Could not remove the Google connection from Keychain.", leaving it.
     QCoro::Task<> remove(std::string_view account) const { return removeItem(std::string(account)); }
 
+    // What `account` holds exactly as stored (nothing when it has no item), read before
+    // replacing it so that restore() can put it back. It is read in order to save: a store
+    // that cannot be read fails as save() does.
+    QCoro::Task<std::optional<std::string>> stored(std::string_view account) const
+    {
+        return storedBytes(std::string(account));
+    }
+
+    // Puts back what stored() read: those bytes, or no item. Fails as save() and remove().
+    QCoro::Task<> restore(std::optional<std::string> bytes, std::string_view account) const
+    {
+        return bytes ? saveBytes(std::move(*bytes), std::string(account)) : removeItem(std::string(account));
+    }
+
 private:
     template <typename T>
     static QCoro::Task<std::optional<T>> decoded(QCoro::Task<std::optional<std::string>> bytes);
@@ -71,6 +85,7 @@ private:
     static std::string encoded(const GoogleClient& client);
 
     QCoro::Task<std::optional<std::string>> readBytes(std::string account) const;
+    QCoro::Task<std::optional<std::string>> storedBytes(std::string account) const;
     QCoro::Task<> saveBytes(std::string bytes, std::string account) const;
     QCoro::Task<> removeItem(std::string account) const;
 

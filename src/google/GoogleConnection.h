@@ -70,12 +70,13 @@ public:
     // with the errors of the token request and of saving what Google sent. A sign-in still
     // pending when another starts ends as cancelled. A cancellation ends it at once, even
     // while the credential store has not yet answered (a locked keyring may be asking the
-    // user for its password).
+    // user for its password), and leaves the store as it was before the sign-in.
     QCoro::Task<void> signIn();
 
     // Ends a pending sign-in with "Google sign-in was cancelled.". A sign-in already
-    // exchanging its code stores nothing and fails with the same text. Without a sign-in
-    // under way, nothing happens.
+    // exchanging its code stores nothing and fails with the same text; one storing what
+    // Google sent ends at once and puts back what the store held. Without a sign-in under
+    // way, nothing happens.
     void cancelSignIn();
 
     // Ends a pending sign-in with "Google sign-in was cancelled." (at once, before the
@@ -106,8 +107,16 @@ private:
     // Ends a pending sign-in, if there is one, with `result`, and always tears down what
     // it waited with: the timer, the listener, the accepted connections.
     void finish(PendingSignIn::Result result);
-    // The client to sign in with, or the error that ended the sign-in meanwhile.
-    QCoro::Task<std::optional<GoogleClient>> clientUnlessEnded();
+    // Waits for `step` of a sign-in with the sign-in pending: a cancellation or another
+    // sign-in ends the wait at once with its error. The step itself runs on to its end (a
+    // job of the secret store cannot be stopped), and what it brings then is dropped.
+    template <typename T>
+    QCoro::Task<T> unlessEnded(QCoro::Task<T> step);
+    // Stores the refresh token and the scopes of sign-in number `signIn`. Should the sign-in
+    // end (cancelled, replaced) or a save fail before both are stored, the store is left as
+    // it was: what was saved meanwhile is put back once the store has answered, unless a
+    // disconnect or a later sign-in has taken the store over since.
+    QCoro::Task<> storeSignIn(Token answer, std::uint64_t signIn);
 
     // The steps of a browser sign-in (GoogleConnectionSignIn.cpp).
     std::string startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,

@@ -3,6 +3,9 @@
 #include "GoogleConnection.h"
 
 #include <algorithm>
+#include <exception>
+#include <type_traits>
+#include <variant>
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -42,7 +45,9 @@ QCoro::Task<void> GoogleConnection::signIn()
 {
     finish(AgendaError::message(signInCancelled));
     const auto signIn = ++signIns_;
-    const auto found = co_await clientUnlessEnded();
+    // The sign-in is pending from its start: while the store looks for the client, a
+    // cancellation or another sign-in ends the wait at once.
+    const auto found = co_await unlessEnded(client());
     // Cancelled as the store's answer came in.
     if (signIn != signIns_)
         throw AgendaError::message(signInCancelled);
@@ -59,37 +64,81 @@ QCoro::Task<void> GoogleConnection::signIn()
     const Token answer = co_await exchangeCode(*found, std::move(form), signIn);
     if (!answer.refresh_token)
         throw AgendaError::message("Google did not return a lasting connection. Sign in again and approve calendar access.");
-
-    // A refresh sent before this sign-in must not store its answer over this one's.
-    const auto generation = ++generation_;
-    co_await credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
-    // A disconnect while the token was being stored removes it; the rest is not stored.
-    if (generation != generation_)
-        throw AgendaError::message(signInCancelled);
-    co_await credentials_.save(answer.scope.value_or(std::string(GoogleScope::calendarReadOnly)),
-                               CredentialStore::scopesAccount);
-    if (generation != generation_)
-        throw AgendaError::message(signInCancelled);
+    co_await unlessEnded(storeSignIn(answer, signIn));
     cacheAccessToken(answer);
 }
 
-// The sign-in is pending from its start: while the store looks for the client, a
-// cancellation or another sign-in ends the wait at once with its error.
-QCoro::Task<std::optional<GoogleClient>> GoogleConnection::clientUnlessEnded()
+template <typename T>
+QCoro::Task<T> GoogleConnection::unlessEnded(QCoro::Task<T> step)
 {
-    const auto reading = std::make_shared<PendingSignIn>();
-    authResult = reading;
-    const auto found = std::make_shared<std::optional<GoogleClient>>();
-    // Ends the wait when the store has answered; an answer after the wait has ended is
-    // dropped.
-    [](const GoogleConnection& connection, std::shared_ptr<PendingSignIn> wait,
-       std::shared_ptr<std::optional<GoogleClient>> answer) -> QCoro::Task<> {
-        *answer = co_await connection.client();
+    using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    struct Outcome {
+        std::optional<Value> value;
+        std::exception_ptr error;
+    };
+    const auto waiting = std::make_shared<PendingSignIn>();
+    authResult = waiting;
+    const auto outcome = std::make_shared<Outcome>();
+    // Ends the wait when the step has ended; an end after the wait was ended is dropped.
+    [](QCoro::Task<T> running, std::shared_ptr<PendingSignIn> wait, std::shared_ptr<Outcome> end) -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(running);
+                end->value.emplace();
+            } else {
+                end->value.emplace(co_await std::move(running));
+            }
+        } catch (...) {
+            end->error = std::current_exception();
+        }
         wait->resume(std::string());
-    }(*this, reading, found);
-    co_await reading->wait();
-    authResult.reset();
-    co_return std::optional<GoogleClient>(*found);
+    }(std::move(step), waiting, outcome);
+    co_await waiting->wait();
+    if (authResult == waiting)
+        authResult.reset();
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    if constexpr (!std::is_void_v<T>)
+        co_return T(std::move(*outcome->value));
+}
+
+QCoro::Task<> GoogleConnection::storeSignIn(Token answer, std::uint64_t signIn)
+{
+    // A refresh sent before this sign-in must not store its answer over this one's.
+    const auto generation = ++generation_;
+    // A cancellation or another sign-in ends this one; a disconnect removes what it stored.
+    const auto current = [this, signIn, generation] { return signIn == signIns_ && generation == generation_; };
+    const auto earlierToken = co_await credentials_.stored(CredentialStore::refreshAccount);
+    const auto earlierScopes = co_await credentials_.stored(CredentialStore::scopesAccount);
+    bool tokenSaved = false;
+    bool scopesSaved = false;
+    std::exception_ptr failure;
+    try {
+        if (current()) {
+            co_await credentials_.save(*answer.refresh_token, CredentialStore::refreshAccount);
+            tokenSaved = true;
+        }
+        if (current()) {
+            co_await credentials_.save(answer.scope.value_or(std::string(GoogleScope::calendarReadOnly)),
+                                       CredentialStore::scopesAccount);
+            scopesSaved = true;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (current() && !failure)
+        co_return;
+    // Half a sign-in is none: the store goes back to what it held, as far as it answers.
+    try {
+        if (scopesSaved && generation == generation_)
+            co_await credentials_.restore(earlierScopes, CredentialStore::scopesAccount);
+        if (tokenSaved && generation == generation_)
+            co_await credentials_.restore(earlierToken, CredentialStore::refreshAccount);
+    } catch (const AgendaError&) {
+    }
+    if (failure && current())
+        std::rethrow_exception(failure);
+    throw AgendaError::message(signInCancelled);
 }
 
 void GoogleConnection::cancelSignIn()

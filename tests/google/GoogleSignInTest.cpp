@@ -2,10 +2,14 @@
 
 #include <regex>
 
+#include <QElapsedTimer>
+
 #include "AgendaError.h"
 #include "GoogleScope.h"
+#include "LoginKeyring.h"
 #include "PKCE.h"
 #include "SignInFixture.h"
+#include "SilentPrompter.h"
 
 using testing_support::await;
 using testing_support::failureOf;
@@ -222,6 +226,65 @@ TEST_F(GoogleSignInTest, ATokenAnswerAfterTheSignInWasDroppedStoresNothing)
         EXPECT_EQ(failureOf(connection->signIn()), cancelled) << c.why;
         EXPECT_EQ(store.read<std::string>("refresh"), c.refreshAfterwards) << c.why;
         EXPECT_FALSE(connection->accessToken) << c.why;
+    }
+}
+
+// The keyring was locked while Google answered the code, and asks for its password when
+// what Google sent is to be stored; meanwhile the user cancels. The sign-in ends at once,
+// and once the user has answered the keyring, the store holds what it held before: nothing
+// of the cancelled sign-in, and the earlier sign-in, if there was one, whole.
+TEST_F(GoogleSignInTest, ACancellationWhileTheKeyringAsksForItsPasswordEndsAtOnceAndStoresNothing)
+{
+    const struct Case {
+        const char* why;
+        std::optional<std::string> token;
+        std::optional<std::string> scopes;
+    } cases[] = {
+        {"signed out before", std::nullopt, std::nullopt},
+        {"signed in before", "1//earlier", "openid " + readOnly},
+    };
+    auto prompterBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("prompter"));
+    const auto stored = [this](std::string_view account) { return store.read<std::string>(account); };
+    for (const auto& c : cases) {
+        for (const auto& [account, value] : {std::pair(CredentialStore::refreshAccount, c.token),
+                                             std::pair(CredentialStore::scopesAccount, c.scopes)}) {
+            if (value)
+                store.save(*value, account);
+            else
+                store.remove(account);
+        }
+        reconnect();
+        SilentPrompter prompter(prompterBus);
+        ASSERT_TRUE(prompter.registered());
+        const login_keyring::KeyringUnlocker unlocker;
+        tokenAnswer = [](const Request&) {
+            EXPECT_EQ(login_keyring::lock(), "");
+            return Response{200, codeGrantAnswer, {}};
+        };
+
+        auto signingIn = connection->signIn();
+        QElapsedTimer clock;
+        clock.start();
+        while (prompter.prompts == 0 && !signingIn.isReady() && clock.elapsed() < 10000)
+            spin(std::chrono::milliseconds(5));
+        ASSERT_GT(prompter.prompts, 0) << c.why << ": the keyring asked for its password";
+
+        clock.restart();
+        connection->cancelSignIn();
+        EXPECT_EQ(failureOf(std::move(signingIn)), cancelled) << c.why;
+        EXPECT_LT(clock.elapsed(), 2000) << c.why << ": the sign-in ended at once, with the prompt still up";
+        EXPECT_FALSE(connection->accessToken) << c.why;
+
+        // The user types the keyring's password.
+        ASSERT_EQ(login_keyring::unlock(), "");
+        prompter.leave();
+        // The store answers in order: once a read shows the earlier token, whatever the
+        // sign-in had under way has ended.
+        clock.restart();
+        while (stored(CredentialStore::refreshAccount) != c.token && clock.elapsed() < 5000)
+            spin(std::chrono::milliseconds(20));
+        EXPECT_EQ(stored(CredentialStore::refreshAccount), c.token) << c.why;
+        EXPECT_EQ(stored(CredentialStore::scopesAccount), c.scopes) << c.why;
     }
 }
 
