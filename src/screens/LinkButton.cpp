@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
-LinkButton::LinkButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+#include "ScreenText.h"
+
+LinkButton::LinkButton(const QString& text, QWidget* parent) : QPushButton(withoutShortcutMarks(text), parent)
 {
+    setAccessibleName(text);
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -14,7 +17,7 @@ LinkButton::LinkButton(const QString& text, QWidget* parent) : QPushButton(text,
 QSize LinkButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2, metrics.height() + 2};
+    return {metrics.horizontalAdvance(plainText()) + 2, metrics.height() + 2};
 }
 
 void LinkButton::paintEvent(QPaintEvent*)
@@ -26,10 +29,10 @@ void LinkButton::paintEvent(QPaintEvent*)
     painter.setPen(ink);
     painter.setFont(font());
     const QRect area = rect().adjusted(1, 0, -1, 0);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, plainText());
     if (hasFocus()) {
         const QFontMetrics metrics(font());
         const int y = area.center().y() + metrics.ascent() / 2 + 2;
-        painter.drawLine(area.left(), y, area.left() + metrics.horizontalAdvance(text()), y);
+        painter.drawLine(area.left(), y, area.left() + metrics.horizontalAdvance(plainText()), y);
     }
 }

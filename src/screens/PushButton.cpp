@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "ScreenFonts.h"
+#include "ScreenText.h"
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(parent)
 {
@@ -13,7 +14,7 @@ PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(paren
 
 void PushButton::setPlainText(const QString& text)
 {
-    setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setText(withoutShortcutMarks(text));
     setAccessibleName(text);
     updateGeometry();
 }

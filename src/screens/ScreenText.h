@@ -15,3 +15,10 @@ inline std::string stdText(const QString& text)
 {
     return text.toStdString();
 }
+
+// `text` for a Qt button, which reads "&" as the mark of a keyboard shortcut: every "&"
+// doubled, so that the button shows it as a character and claims no shortcut.
+inline QString withoutShortcutMarks(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

@@ -18,7 +18,7 @@ std::vector<QString> texts(const DataUseView& page)
         if (auto* label = qobject_cast<QLabel*>(child))
             out.push_back(label->text());
         else if (auto* link = qobject_cast<LinkButton*>(child))
-            out.push_back(QStringLiteral("[") + link->text() + QStringLiteral("]"));
+            out.push_back(QStringLiteral("[") + link->plainText() + QStringLiteral("]"));
     }
     return out;
 }

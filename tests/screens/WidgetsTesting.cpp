@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ModelFixture.h"
-
 namespace screen_testing {
 
 void WidgetsApplication::SetUp()
@@ -25,7 +23,7 @@ void pick(QComboBox* picker, const QString& text)
     ASSERT_GE(index, 0) << text.toStdString();
     picker->showPopup();
     QAbstractItemView* list = picker->view();
-    ASSERT_TRUE(model_testing::waitUntil([&] { return list->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
     const QRect row = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(picker->currentIndex(), index);
