@@ -30,7 +30,7 @@ SetupPreviewColumn::SetupPreviewColumn(AgendaModel& model, ScreenServices servic
     column->addWidget(heading_);
     card_ = new ViewWidget(this);
     card_->setAccessibleName(tr("Agenda preview"));
-    connect(card_, &ViewWidget::linkActivated, this, [this](const QString& url) { services_.openLink(QUrl(url)); });
+    card_->openLinksWith(services_.openLink);
     column->addWidget(card_);
     caption_ = ScreenLabel::secondary(QString(), ScreenFonts::caption(), this);
     caption_->setFixedWidth(278);

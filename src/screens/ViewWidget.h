@@ -3,24 +3,32 @@
 #include <QPixmap>
 
 #include <optional>
+#include <vector>
 
 #include "Environment.h"
 #include "Geometry.h"
+#include "LinkOpener.h"
 #include "SceneWidget.h"
 #include "View.h"
 
 // Drawn content in a Qt screen: a view-kit view laid out at a fixed size in points (one
 // point is one logical pixel, so a widget preview has the placed widget's own size),
-// painted with the view kit's Qt painter. Its links report through linkActivated, its
-// tooltips show under the pointer.
+// painted with the view kit's Qt painter. Its links report through linkActivated (or go
+// to the opener given to openLinksWith), its tooltips show under the pointer.
 //
 //     auto* card = new ViewWidget(parent);
 //     card->setView(AgendaCard{...}, {278, 305});
+//     card->openLinksWith(services.openLink);
+//
+// A drawing with links takes the focus from the keyboard, as a link of the screens does:
+// Tab enters it on its first link (Shift+Tab on its last) and goes from link to link
+// before it leaves the drawing; Return or Space opens the link the keyboard is on, which
+// is outlined in the focus colour. Its accessible description lists the labelled
+// elements of the drawing, after the name of the link the keyboard is on.
 //
 // The view is drawn in the colour scheme set with setColorScheme, or, while none is set,
 // in the scheme of the widget's palette, and drawn again when the palette changes. The
 // view is laid out once when it is set (and when the scheme changes), not on every paint.
-// Its accessible description lists the labelled elements of the drawing.
 class ViewWidget : public viewkit::SceneWidget {
     Q_OBJECT
 
@@ -31,11 +39,21 @@ public:
     void setView(viewkit::View view, viewkit::Size size);
     // Draws in `scheme`, or (nothing) in the scheme of the widget's palette.
     void setColorScheme(std::optional<viewkit::ColorScheme> scheme);
+    // Hands every link the drawing opens (by click or key) to `open`.
+    void openLinksWith(LinkOpener open);
 
     const viewkit::View& view() const { return view_; }
     viewkit::Size viewSize() const { return size_; }
     // The scheme the view is drawn in now.
     viewkit::ColorScheme colorScheme() const;
+
+    // The links the keyboard goes through, in the drawing's order (those with an area on
+    // the widget), and the one it is on: an index into them, none without the focus.
+    const std::vector<viewkit::LinkRegion>& keyboardLinks() const { return links_; }
+    std::optional<std::size_t> focusedLink() const;
+    // What a link says: the labels of the labelled elements inside it, or else the texts
+    // drawn inside it.
+    QString linkName(const viewkit::LinkRegion& link) const;
 
     // `view` laid out in `size` and drawn once into a pixmap, sharp at `devicePixelRatio`,
     // measured as every drawn view of the screens is: for Qt controls that show a small
@@ -44,11 +62,22 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void relayout();
+    // Puts the keyboard on link `index`: outlined, scrolled into view, named.
+    void focusLink(std::size_t index);
+    void describe();
 
     viewkit::View view_;
     viewkit::Size size_;
     std::optional<viewkit::ColorScheme> scheme_;
+    std::vector<viewkit::LinkRegion> links_;
+    std::size_t current_ = 0;
+    QMetaObject::Connection opener_;
 };

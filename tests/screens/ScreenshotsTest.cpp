@@ -12,8 +12,10 @@
 #include "OnboardingConnectionStep.h"
 #include "OnboardingView.h"
 #include "ScreenFixture.h"
+#include "SetupPreviewColumn.h"
 #include "SetupView.h"
 #include "SetupWidgetsSection.h"
+#include "ViewWidget.h"
 #include "WidgetSetupView.h"
 
 using namespace screen_testing;
@@ -131,6 +133,12 @@ TEST_F(Screenshots, Settings)
     const auto advanced
         = [](QWidget* screen) { static_cast<SetupView*>(screen)->widgetsSection()->advancedToggle()->click(); };
     take(QStringLiteral("settings-signed-out"), make);
+    // The keyboard on the preview card's first link, outlined.
+    take(QStringLiteral("settings-preview-keyboard"), make, [](QWidget* screen) {
+        screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+        static_cast<SetupView*>(screen)->previewColumn()->card()->setFocus(Qt::TabFocusReason);
+    });
     await(m->signIn());
     take(QStringLiteral("settings-signed-in"), make);
     take(QStringLiteral("settings-signed-in-advanced"), make, advanced);
