@@ -13,9 +13,10 @@
 #include "ScreenFonts.h"
 #include "WidgetDesignEditor.h"
 
-AgendaGalleryView::AgendaGalleryView(AgendaModel& model, Clock clock, QWidget* parent)
-    : QWidget(parent), model_(model), clock_(std::move(clock)), settingsContent_(defaultSettingsContent()),
-      previewDate_(clock_()), savedSnapshot_(model.snapshot())
+AgendaGalleryView::AgendaGalleryView(AgendaModel& model, ScreenServices services, QWidget* parent)
+    : QWidget(parent), model_(model), services_(std::move(services)),
+      settingsContent_(defaultSettingsContent(services_)), previewDate_(services_.now()),
+      savedSnapshot_(model.snapshot())
 {
     ScreenColors::applyAccent(this);
     setFont(ScreenFonts::body());
@@ -83,7 +84,7 @@ void AgendaGalleryView::setPreviewSize(AgendaPreviewSize size)
 
 void AgendaGalleryView::advancePreviewClock()
 {
-    previewDate_ = clock_();
+    previewDate_ = services_.now();
     emit stateChanged();
 }
 

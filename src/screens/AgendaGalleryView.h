@@ -13,6 +13,7 @@
 #include "AgendaPreviewSize.h"
 #include "DesignBinding.h"
 #include "Moment.h"
+#include "ScreenServices.h"
 #include "SharedSnapshot.h"
 #include "Sheet.h"
 
@@ -32,11 +33,12 @@ class WidgetDesignEditor;
 //
 // Windows it does not own are asked for through openWindowRequested ("data-sharing",
 // "widget-setup"). The settings sheet shows what `settingsContent` makes for the model.
+// Its services give the preview clock and open the preview card's links, as the
+// widget's links are opened.
 class AgendaGalleryView : public QWidget {
     Q_OBJECT
 
 public:
-    using Clock = std::function<Moment()>;
     // Makes the content of the settings sheet (the settings screen) for the model.
     using SettingsContent = std::function<QWidget*(AgendaModel&)>;
 
@@ -46,14 +48,16 @@ public:
     static constexpr int minimumWidth = 1130;
     static constexpr int minimumHeight = 780;
 
-    explicit AgendaGalleryView(AgendaModel& model, Clock clock = Moment::now, QWidget* parent = nullptr);
+    explicit AgendaGalleryView(AgendaModel& model, ScreenServices services = {}, QWidget* parent = nullptr);
     ~AgendaGalleryView() override;
 
-    // The settings screen that the settings sheet shows; the application's own until set.
+    // The settings screen that the settings sheet shows; the application's own (with the
+    // gallery's services) until set.
     void setSettingsContent(SettingsContent content);
-    static SettingsContent defaultSettingsContent();
+    static SettingsContent defaultSettingsContent(ScreenServices services);
 
     AgendaModel& model() const { return model_; }
+    const ScreenServices& services() const { return services_; }
 
     // The stored selection ("up-next" when none is stored) and the design it resolves to:
     // the design of that id, or the default design when none has it.
@@ -112,7 +116,7 @@ private:
     void refreshEditor();
 
     AgendaModel& model_;
-    Clock clock_;
+    ScreenServices services_;
     SettingsContent settingsContent_;
     AgendaPreviewSize previewSize_ = AgendaPreviewSize::large;
     Moment previewDate_;

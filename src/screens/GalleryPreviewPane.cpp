@@ -128,6 +128,8 @@ QWidget* GalleryPreviewPane::stage()
     centre->setSpacing(0); // the card widget keeps the caption's 16 points below the card
     centre->addStretch(1);
     card_ = new PreviewCardWidget(content);
+    // The preview is the widget's own content: its links go where the widget's go.
+    card_->card()->openLinksWith(gallery_.services().openLink);
     centre->addWidget(card_, 0, Qt::AlignHCenter);
     caption_ = secondary(with(new QLabel(content), ScreenFonts::caption()));
     centre->addWidget(caption_, 0, Qt::AlignHCenter);

@@ -18,8 +18,8 @@
 
 using ScreenFonts::with;
 
-OnboardingDesignStep::OnboardingDesignStep(AgendaModel& model, Clock now, QWidget* parent)
-    : QWidget(parent), model_(model), now_(std::move(now))
+OnboardingDesignStep::OnboardingDesignStep(AgendaModel& model, ScreenServices services, QWidget* parent)
+    : QWidget(parent), model_(model), services_(std::move(services))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -27,6 +27,8 @@ OnboardingDesignStep::OnboardingDesignStep(AgendaModel& model, Clock now, QWidge
     row->addWidget(controls(), 1, Qt::AlignTop);
     preview_ = new ViewWidget(this);
     preview_->setAccessibleName(tr("Preview"));
+    // The preview is the widget's own content: its links go where the widget's go.
+    preview_->openLinksWith(services_.openLink);
     row->addWidget(preview_, 0, Qt::AlignTop);
 
     connect(&model_, &AgendaModel::widgetPreferencesChanged, this, &OnboardingDesignStep::refresh);
@@ -144,7 +146,7 @@ void OnboardingDesignStep::refreshPreview()
 {
     using namespace viewkit;
     const WidgetDesign design = selectedDesign();
-    const Moment date = sampleDate(now_());
+    const Moment date = sampleDate(services_.now());
     preview_->setColorScheme(ScreenColors::scheme(design.options.appearance));
     // The window's own background in the preview's scheme, with a hairline round it.
     const Color background = preview_->colorScheme() == ColorScheme::dark ? Color::gray(0.12) : Color::white();

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "AgendaModel.h"
-#include "Moment.h"
+#include "ScreenServices.h"
 
 class ViewWidget;
 
@@ -20,9 +20,8 @@ class OnboardingDesignStep : public QWidget {
     Q_OBJECT
 
 public:
-    using Clock = std::function<Moment()>;
-
-    OnboardingDesignStep(AgendaModel& model, Clock now, QWidget* parent = nullptr);
+    // The preview reads the clock of `services` and opens its links with them.
+    OnboardingDesignStep(AgendaModel& model, ScreenServices services, QWidget* parent = nullptr);
 
     // The chosen design's id; the shown design is the one of that id, or the default design.
     QString selection() const { return selection_; }
@@ -50,7 +49,7 @@ private:
     void refreshPreview();
 
     AgendaModel& model_;
-    Clock now_;
+    ScreenServices services_;
     QString selection_ = QStringLiteral("up-next");
     QComboBox* design_ = nullptr;
     QComboBox* appearance_ = nullptr;

@@ -79,7 +79,7 @@ QWidget* OnboardingView::content()
     welcome_ = new OnboardingWelcomeStep(model_, page);
     connection_ = new OnboardingConnectionStep(model_, services_, page);
     connect(connection_, &OnboardingConnectionStep::exploreRequested, this, &OnboardingView::explore);
-    design_ = new OnboardingDesignStep(model_, services_.now, page);
+    design_ = new OnboardingDesignStep(model_, services_, page);
     desktop_ = new QWidget(page);
     auto* desktop = new QVBoxLayout(desktop_);
     desktop->setContentsMargins(0, 0, 0, 0);

@@ -2,7 +2,7 @@
 #include "AgendaGalleryView.h"
 #include "SetupView.h"
 
-AgendaGalleryView::SettingsContent AgendaGalleryView::defaultSettingsContent()
+AgendaGalleryView::SettingsContent AgendaGalleryView::defaultSettingsContent(ScreenServices services)
 {
-    return [](AgendaModel& model) -> QWidget* { return new SetupView(model); };
+    return [services = std::move(services)](AgendaModel& model) -> QWidget* { return new SetupView(model, services); };
 }

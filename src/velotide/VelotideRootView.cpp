@@ -7,7 +7,6 @@
 #include "AgendaModel.h"
 #include "OnboardingView.h"
 #include "ScreenColors.h"
-#include "SetupView.h"
 #include "UserDefaults.h"
 
 const QStringList& VelotideRootView::onboardingSteps()
@@ -62,8 +61,7 @@ void VelotideRootView::showScreen()
 
 QWidget* VelotideRootView::gallery()
 {
-    auto* screen = new AgendaGalleryView(model_, Moment::now, this);
-    screen->setSettingsContent([services = services_](AgendaModel& model) { return new SetupView(model, services); });
+    auto* screen = new AgendaGalleryView(model_, services_, this);
     connect(screen, &AgendaGalleryView::openWindowRequested, this, [this](const QString& id) { openWindow_(id); });
     return screen;
 }

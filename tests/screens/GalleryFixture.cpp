@@ -16,11 +16,19 @@ void GalleryFixture::TearDown()
 AgendaGalleryView& GalleryFixture::openGallery()
 {
     model = startedModel();
-    gallery = std::make_unique<AgendaGalleryView>(*model, [this] { return now; });
+    gallery = std::make_unique<AgendaGalleryView>(*model, screenServices());
     gallery->resize(AgendaGalleryView::minimumWidth, AgendaGalleryView::minimumHeight);
     gallery->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(gallery.get()));
     return *gallery;
+}
+
+ScreenServices GalleryFixture::screenServices()
+{
+    ScreenServices services;
+    services.now = [this] { return now; };
+    services.openLink = [this](const QUrl& url) { links.push_back(url); };
+    return services;
 }
 
 void GalleryFixture::saveConnectedAgenda(Moment fetchedAt)

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
+#include <vector>
 
 #include "AgendaGalleryView.h"
 #include "DesignList.h"
@@ -28,6 +30,8 @@ protected:
 
     // The model (started) and the gallery on it, shown.
     AgendaGalleryView& openGallery();
+    // The gallery's clock (the model's) and the links it opens, gathered in `links`.
+    ScreenServices screenServices();
     // Saves a connected agenda from Google fetched at `fetchedAt` before the model starts.
     void saveConnectedAgenda(Moment fetchedAt);
     // Waits for the save that follows the last edit: until the designs are saved, or a
@@ -53,6 +57,7 @@ protected:
 
     std::unique_ptr<AgendaModel> model;
     std::unique_ptr<AgendaGalleryView> gallery;
+    std::vector<QUrl> links;
 };
 
 } // namespace gallery_testing

@@ -30,7 +30,7 @@ TEST_F(GalleryTest, SelectsUpNextWithoutAStoredSelectionAndFollowsARowClick)
 
     // The selection survives a new gallery (a relaunch).
     gallery.reset();
-    gallery = std::make_unique<AgendaGalleryView>(*model, [this] { return now; });
+    gallery = std::make_unique<AgendaGalleryView>(*model, screenServices());
     EXPECT_EQ(gallery->selectedDesign().id, "week");
 }
 

@@ -190,6 +190,29 @@ TEST_F(Onboarding, OptionsAreWrittenIntoTheChosenDesignAndThePreviewFollowsItsAp
     EXPECT_EQ(view->selection(), QStringLiteral("up-next"));
 }
 
+TEST_F(Onboarding, ThePreviewsLinksGoWhereTheWidgetsLinksGo)
+{
+    const auto m = model();
+    const auto view = show(*m);
+    click(view->primaryButton());
+    click(connection(*view).exploreButton());
+    ViewWidget& preview = *design(*view).preview();
+    ASSERT_FALSE(preview.keyboardLinks().empty());
+    const viewkit::LinkRegion& first = preview.keyboardLinks().front();
+    QTest::mouseClick(&preview, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(first.frame.x + first.frame.width / 2),
+                             static_cast<int>(first.frame.y + first.frame.height / 2)));
+    EXPECT_EQ(links, std::vector<QUrl>{QUrl(QString::fromStdString(first.url))});
+
+    // From the keyboard: Shift+Tab comes in at the last link, Space opens it.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    preview.clearFocus();
+    preview.setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(&preview, Qt::Key_Space);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links.back(), QUrl(QString::fromStdString(preview.keyboardLinks().back().url)));
+}
+
 TEST_F(Onboarding, AReturningUserMayOpenAtOnceOrReviewTheSetup)
 {
     storeSignIn();

@@ -1,9 +1,11 @@
 // The gallery's preview pane: the title and description, the design save's states, the
 // sample switch, the preview sizes, the card's colour scheme, the widget count and the
 // model's message.
+#include "AgendaLinks.h"
 #include "AgendaSnapshot.h"
 #include "GalleryFixture.h"
 #include "ScreenColors.h"
+#include "ViewWidget.h"
 #include "WidgetPreferencesStore.h"
 
 namespace gallery_testing {
@@ -231,6 +233,27 @@ TEST_F(PreviewPaneTest, ThePreviewClockMovesOnlyAtItsTicksWhileShown)
     EXPECT_FALSE(clock->isActive());
     gallery->show();
     EXPECT_TRUE(clock->isActive());
+}
+
+TEST_F(PreviewPaneTest, TheCardsLinksGoWhereTheWidgetsLinksGo)
+{
+    openGallery();
+    ViewWidget& card = *pane().card()->card();
+    const auto& drawn = card.keyboardLinks();
+    const auto refresh = std::find_if(drawn.begin(), drawn.end(),
+                                      [](const viewkit::LinkRegion& link) { return link.url == AgendaLinks::refresh(); });
+    ASSERT_NE(refresh, drawn.end()) << "the refresh arrow every card draws";
+    QTest::mouseClick(&card, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(refresh->frame.x + refresh->frame.width / 2),
+                             static_cast<int>(refresh->frame.y + refresh->frame.height / 2)));
+    EXPECT_EQ(links, std::vector<QUrl>{QUrl(QString::fromStdString(AgendaLinks::refresh()))});
+
+    // From the keyboard as well: Tab comes into the card at its first link.
+    card.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(card.focusedLink(), 0u);
+    QTest::keyClick(&card, Qt::Key_Return);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links.back(), QUrl(QString::fromStdString(drawn.front().url)));
 }
 
 } // namespace

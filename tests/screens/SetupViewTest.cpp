@@ -303,7 +303,7 @@ TEST_F(Settings, TheAccessNoteFollowsTheBuildsGoogleAccess)
 TEST_F(Settings, TheGallerysSettingsSheetHoldsTheSettings)
 {
     const auto m = model();
-    AgendaGalleryView gallery(*m, [this] { return now; });
+    AgendaGalleryView gallery(*m, screenServices());
     gallery.show();
     gallery.openSettings();
     ASSERT_NE(gallery.settingsSheet(), nullptr);
