@@ -1,5 +1,7 @@
 #include "GalleryPreviewPane.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -50,6 +52,7 @@ GalleryPreviewPane::GalleryPreviewPane(AgendaGalleryView& gallery, QWidget* pare
     connect(&model, &AgendaModel::designErrorChanged, this, &GalleryPreviewPane::refreshSaveStatus);
     connect(&gallery_, &AgendaGalleryView::stateChanged, this, &GalleryPreviewPane::refresh);
     refresh();
+    keepRoomForAFailedSave();
     refreshSaveStatus();
 }
 
@@ -60,21 +63,22 @@ QWidget* GalleryPreviewPane::titleRow()
     line->setContentsMargins(0, 0, 0, 0);
     auto* names = new QVBoxLayout;
     names->setSpacing(6);
-    title_ = with(new QLabel(row), ScreenFonts::system(27, QFont::DemiBold));
-    title_->setTextFormat(Qt::PlainText);
+    // One line whatever the name: a long one ends with "…", a blank one keeps the line.
+    title_ = with(new ElidingLabel(row), ScreenFonts::system(27, QFont::DemiBold));
     description_ = secondary(with(new QLabel(row), ScreenFonts::callout()));
     names->addWidget(title_);
     names->addWidget(description_);
+    names->addStretch(1);
     line->addLayout(names, 1);
 
-    auto* status = new QVBoxLayout;
+    auto* status = status_ = new QVBoxLayout;
     status->setSpacing(4);
     saveStatus_ = with(new SymbolLabel({}, {}, row), ScreenFonts::caption());
     saveStatus_->setInk(SymbolLabel::Ink::secondary);
     saveError_ = with(new QLabel(row), ScreenFonts::caption());
     saveError_->setTextFormat(Qt::PlainText);
     saveError_->setWordWrap(true);
-    saveError_->setMaximumWidth(260);
+    saveError_->setMaximumWidth(340);
     saveError_->setAlignment(Qt::AlignRight);
     retry_ = with(new QPushButton(tr("Try saving again"), row), ScreenFonts::caption());
     status->addWidget(saveStatus_, 0, Qt::AlignRight);
@@ -214,6 +218,19 @@ void GalleryPreviewPane::refresh()
     message_->setVisible(!model.message().isEmpty());
 }
 
+void GalleryPreviewPane::keepRoomForAFailedSave()
+{
+    // The title row is as tall as the save status in its fullest state, a failed save (the
+    // status, a line of error and "Try saving again"), so that nothing below it moves when
+    // a save fails or succeeds.
+    saveStatus_->setSymbol(QStringLiteral("exclamationmark.circle"));
+    saveStatus_->setText(tr("Changes not saved"));
+    saveError_->setText(QStringLiteral("M"));
+    saveError_->setVisible(true);
+    retry_->setVisible(true);
+    title_->parentWidget()->setMinimumHeight(status_->sizeHint().height());
+}
+
 void GalleryPreviewPane::refreshSaveStatus()
 {
     AgendaModel& model = gallery_.model();
@@ -232,6 +249,9 @@ void GalleryPreviewPane::refreshSaveStatus()
     colors.setColor(QPalette::WindowText, ScreenColors::red(palette()));
     saveError_->setPalette(colors);
     saveError_->setText(model.designError());
+    // On one line where it fits (a wrapping label would rather wrap it early).
+    saveError_->setMinimumWidth(
+        std::min(saveError_->fontMetrics().horizontalAdvance(model.designError()), saveError_->maximumWidth()));
     saveError_->setVisible(failed);
     retry_->setVisible(failed);
 }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include "ElidingLabel.h"
 #include "PreviewCardWidget.h"
 #include "SegmentedControl.h"
 #include "SymbolLabel.h"
@@ -27,7 +29,7 @@ public:
     // The widget-count line for a count of placed widgets (none before the first census).
     static QString widgetCountText(std::optional<int> count);
 
-    QLabel* titleLabel() const { return title_; }
+    ElidingLabel* titleLabel() const { return title_; }
     QLabel* descriptionLabel() const { return description_; }
     SymbolLabel* saveStatus() const { return saveStatus_; }
     QLabel* saveError() const { return saveError_; }
@@ -48,11 +50,13 @@ private:
     QWidget* footer();
     void refresh();
     void refreshSaveStatus();
+    void keepRoomForAFailedSave();
 
     AgendaGalleryView& gallery_;
-    QLabel* title_;
+    ElidingLabel* title_;
     QLabel* description_;
     SymbolLabel* saveStatus_;
+    QVBoxLayout* status_;
     QLabel* saveError_;
     QPushButton* retry_;
     SegmentedControl* sizes_;

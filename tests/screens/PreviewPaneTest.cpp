@@ -1,6 +1,8 @@
 // The gallery's preview pane: the title and description, the design save's states, the
 // sample switch, the preview sizes, the card's colour scheme, the widget count and the
 // model's message.
+#include <QAccessible>
+
 #include "AgendaLinks.h"
 #include "AgendaSnapshot.h"
 #include "GalleryFixture.h"
@@ -233,6 +235,64 @@ TEST_F(PreviewPaneTest, ThePreviewClockMovesOnlyAtItsTicksWhileShown)
     EXPECT_FALSE(clock->isActive());
     gallery->show();
     EXPECT_TRUE(clock->isActive());
+}
+
+// Lays out what changed, as the next turn of the event loop would.
+void settleLayouts()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+TEST_F(PreviewPaneTest, ALongNameStaysOnOneLineAndEndsWithAnEllipsis)
+{
+    openGallery();
+    ElidingLabel& title = *pane().titleLabel();
+    const int lineHeight = title.height();
+    const int galleryWidth = gallery->minimumSizeHint().width();
+    const QString name = QStringLiteral("A design whose name is far too long for one line above the preview of "
+                                        "its widget, however wide the window");
+    editor().nameField()->selectAll();
+    QTest::keyClicks(editor().nameField(), name);
+    settleLayouts();
+    EXPECT_EQ(title.text(), name) << "the name itself stays whole";
+    EXPECT_TRUE(title.isElided());
+    EXPECT_TRUE(title.shownText().endsWith(QStringLiteral("…"))) << title.shownText().toStdString();
+    EXPECT_TRUE(name.startsWith(title.shownText().chopped(1)));
+    EXPECT_EQ(title.height(), lineHeight);
+    EXPECT_EQ(gallery->minimumSizeHint().width(), galleryWidth) << "the name does not widen the gallery";
+    // The title ends before the save status begins.
+    const QRect titleFrame(title.mapTo(&pane(), QPoint()), title.size());
+    EXPECT_LT(titleFrame.left() + title.fontMetrics().horizontalAdvance(title.shownText()),
+              pane().saveStatus()->mapTo(&pane(), QPoint()).x());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&title);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name);
+
+    editor().nameField()->selectAll();
+    QTest::keyClicks(editor().nameField(), QStringLiteral("Short"));
+    EXPECT_FALSE(title.isElided());
+    EXPECT_EQ(title.shownText(), QStringLiteral("Short"));
+}
+
+TEST_F(PreviewPaneTest, ClearingTheNameMovesNothingBelowTheTitle)
+{
+    openGallery();
+    settleLayouts();
+    const auto positions = [&] {
+        return std::pair{pane().sizePicker()->mapTo(&pane(), QPoint()), pane().card()->mapTo(&pane(), QPoint())};
+    };
+    const auto before = positions();
+    const int lineHeight = pane().titleLabel()->height();
+    editor().nameField()->selectAll();
+    QTest::keyClick(editor().nameField(), Qt::Key_Backspace);
+    settleLayouts();
+    EXPECT_EQ(positions(), before) << "a blank title keeps its line";
+    EXPECT_EQ(pane().titleLabel()->height(), lineHeight);
+    // The failed save shows its error and "Try saving again" beside the title.
+    waitForDesignSave();
+    ASSERT_TRUE(pane().retryButton()->isVisible());
+    settleLayouts();
+    EXPECT_EQ(positions(), before) << "the save's error fits beside the title";
 }
 
 TEST_F(PreviewPaneTest, TheCardsLinksGoWhereTheWidgetsLinksGo)
