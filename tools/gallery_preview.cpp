@@ -5,7 +5,7 @@
 //
 //     velotide-gallery-preview [--png FILE] [--dark] [--connected] [--design ID]
 //                              [--layout STYLE] [--size SIZE] [--appearance APPEARANCE]
-//                              [--widgets N] [--designs N] [--card]
+//                              [--name NAME] [--widgets N] [--designs N] [--card]
 //
 // Without --png it opens a window. Run with QT_QPA_PLATFORM=offscreen (or under
 // xvfb-run) where there is no display.
@@ -105,6 +105,8 @@ struct Options {
     QCommandLineOption appearance{QStringLiteral("appearance"),
                                   QStringLiteral("Give the selected design APPEARANCE: system, light or dark."),
                                   QStringLiteral("APPEARANCE")};
+    QCommandLineOption name{QStringLiteral("name"), QStringLiteral("Give the selected design NAME (may be blank)."),
+                            QStringLiteral("NAME")};
     QCommandLineOption widgets{QStringLiteral("widgets"), QStringLiteral("N placed widgets (-1: no answer yet; default 2)."),
                                QStringLiteral("N"), QStringLiteral("2")};
     QCommandLineOption designs{QStringLiteral("designs"),
@@ -115,7 +117,7 @@ struct Options {
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({png, dark, connected, layout, design, size, appearance, widgets, designs, card});
+        parser.addOptions({png, dark, connected, layout, design, size, appearance, name, widgets, designs, card});
     }
 };
 
@@ -172,6 +174,11 @@ std::optional<QString> prepareGallery(AgendaGalleryView& gallery, AgendaModel& m
         d.options.appearance = *chosen;
         gallery.designBinding().write(d);
     }
+    if (parser.isSet(o.name)) {
+        WidgetDesign d = gallery.selectedDesign();
+        d.name = parser.value(o.name).toStdString();
+        gallery.designBinding().write(d);
+    }
     if (parser.isSet(o.size)) {
         const auto chosen = PreviewSizes::fromRawValue(parser.value(o.size).toStdString());
         if (!chosen)
@@ -181,11 +188,11 @@ std::optional<QString> prepareGallery(AgendaGalleryView& gallery, AgendaModel& m
     return std::nullopt;
 }
 
-// Writes a PNG of `shown` at 2× to `file` once the census has answered and the layout has
-// settled; the program's exit code.
+// Writes a PNG of `shown` at 2× to `file` once the census has answered, the design save
+// that follows an edit has run (650 ms) and the layout has settled; the program's exit code.
 int takePicture(QApplication& application, QWidget& shown, const QString& file)
 {
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(1000, [&] {
         QPixmap picture(shown.size() * 2);
         picture.setDevicePixelRatio(2);
         shown.render(&picture);
