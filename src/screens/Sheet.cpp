@@ -33,5 +33,9 @@ void Sheet::setContent(QWidget* content)
     if (content_) {
         content_->setParent(this);
         layout->addWidget(content_, 1);
+        // In a dialog every push button takes Return while it has the focus, unless told
+        // otherwise: the sheet's buttons leave Return to Done.
+        for (QPushButton* button : content_->findChildren<QPushButton*>())
+            button->setAutoDefault(false);
     }
 }

@@ -4,8 +4,9 @@
 #include <QPushButton>
 
 // A sheet over a window: a modal dialog of that window with a top bar holding one "Done"
-// button (the default button: Return presses it, Escape closes the sheet as well) above
-// the content.
+// button above the content. Done answers Return wherever the focus is in the content (no
+// other button of the content takes Return from it; Space presses the focused one), and
+// Escape closes the sheet as well.
 //
 //     auto* sheet = new Sheet(window);
 //     sheet->setContent(new SetupView(model));

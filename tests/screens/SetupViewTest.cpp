@@ -1,6 +1,9 @@
 // The settings through their controls, against a real state object.
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 #include "AgendaGalleryView.h"
 #include "CalendarPicker.h"
@@ -309,4 +312,44 @@ TEST_F(Settings, TheGallerysSettingsSheetHoldsTheSettings)
     ASSERT_NE(gallery.settingsSheet(), nullptr);
     EXPECT_NE(qobject_cast<SetupView*>(gallery.settingsSheet()->content()), nullptr);
     gallery.settingsSheet()->reject();
+}
+
+TEST_F(Settings, InTheGallerysSheetReturnPressesDoneAfterTheFileDialogIsCancelled)
+{
+    const auto m = model();
+    AgendaGalleryView gallery(*m, screenServices());
+    gallery.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gallery));
+    // The import of the connection section (there is no client yet) and the one of the
+    // advanced settings.
+    const struct {
+        const char* where;
+        std::function<QPushButton*(SetupView&)> button;
+    } imports[] = {
+        {"connection", [](SetupView& view) { return view.connectionSection()->importButton(); }},
+        {"advanced",
+         [](SetupView& view) {
+             click(view.widgetsSection()->advancedToggle());
+             return view.widgetsSection()->importButton();
+         }},
+    };
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.where);
+        gallery.openSettings();
+        Sheet* sheet = gallery.settingsSheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == sheet; }, 3000));
+        QPushButton* button = import.button(*qobject_cast<SetupView*>(sheet->content()));
+        clientFiles->file.reset(); // the user cancels the file dialog
+        const int asked = clientFiles->asked;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clientFiles->asked, asked + 1);
+        // The file dialog gone, its window gives the focus back to the button that opened it.
+        button->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clientFiles->asked, asked + 1) << "no second file dialog";
+        EXPECT_TRUE(waitUntil([&] { return gallery.settingsSheet() == nullptr; }, 2000)) << "Done closed the sheet";
+    }
 }
