@@ -1,11 +1,14 @@
 #include "Sheet.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ScreenColors.h"
+#include "ScreenFit.h"
 
-Sheet::Sheet(QWidget* parent) : QDialog(parent), done_(new QPushButton(tr("Done"), this))
+Sheet::Sheet(QWidget* parent)
+    : QDialog(parent), done_(new QPushButton(tr("Done"), this)), scroll_(ScreenFit::scrolling(nullptr))
 {
     setWindowModality(Qt::WindowModal);
     ScreenColors::applyAccent(this);
@@ -17,25 +20,25 @@ Sheet::Sheet(QWidget* parent) : QDialog(parent), done_(new QPushButton(tr("Done"
     bar->addStretch(1);
     bar->addWidget(done_);
     layout->addLayout(bar);
+    layout->addWidget(scroll_, 1);
     done_->setDefault(true);
     done_->setAutoDefault(true);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    fit_ = ScreenFit::keep(this, scroll_, ScreenFit::Resizing::free);
 }
 
 void Sheet::setContent(QWidget* content)
 {
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    if (content_) {
-        layout->removeWidget(content_);
-        content_->deleteLater();
-    }
+    if (QWidget* old = scroll_->takeWidget())
+        old->deleteLater();
     content_ = content;
+    if (content_)
+        scroll_->setWidget(content_);
     if (content_) {
-        content_->setParent(this);
-        layout->addWidget(content_, 1);
         // In a dialog every push button takes Return while it has the focus, unless told
         // otherwise: the sheet's buttons leave Return to Done.
         for (QPushButton* button : content_->findChildren<QPushButton*>())
             button->setAutoDefault(false);
     }
+    fit_->contentChanged();
 }

@@ -3,10 +3,14 @@
 #include <QDialog>
 #include <QPushButton>
 
+class QScrollArea;
+class ScreenFit;
+
 // A sheet over a window: a modal dialog of that window with a top bar holding one "Done"
 // button above the content. Done answers Return wherever the focus is in the content (no
 // other button of the content takes Return from it; Space presses the focused one), and
-// Escape closes the sheet as well.
+// Escape closes the sheet as well. The sheet opens no larger than its screen's room, and
+// its content scrolls below the bar where the screen is smaller than the content.
 //
 //     auto* sheet = new Sheet(window);
 //     sheet->setContent(new SetupView(model));
@@ -21,8 +25,11 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return content_; }
     QPushButton* doneButton() const { return done_; }
+    QScrollArea* scrollArea() const { return scroll_; }
 
 private:
     QPushButton* done_;
+    QScrollArea* scroll_;
+    ScreenFit* fit_;
     QWidget* content_ = nullptr;
 };

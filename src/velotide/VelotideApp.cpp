@@ -9,6 +9,7 @@
 #include "AgendaModel.h"
 #include "DataUseView.h"
 #include "ScreenColors.h"
+#include "ScreenFit.h"
 #include "SetupView.h"
 #include "WidgetSetupView.h"
 #include "TamselAppIcon.h"
@@ -28,18 +29,21 @@ namespace {
 constexpr QSize widgetSetupSize{650, 690};
 constexpr int widgetSetupMargin = 30;
 
-// A window as large as `screen` needs, which the user cannot resize.
+// A window as large as `screen` asks for, which the user cannot resize; on a screen
+// smaller than that, as large as the screen allows, with `screen` scrolling inside.
 QWidget* sizedByContent(QWidget* screen)
 {
     auto* window = new QWidget;
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(screen);
+    QScrollArea* scroll = ScreenFit::scrolling(screen);
+    layout->addWidget(scroll);
+    ScreenFit::keep(window, scroll, ScreenFit::Resizing::fixed);
     return window;
 }
 
-// The guide in a vertical scroll view of a fixed size, its scroll bar always shown.
+// The guide in a vertical scroll view of a fixed size (smaller on a screen that has not
+// the room), its scroll bar always shown.
 QWidget* scrollingGuide(QWidget* guide)
 {
     auto* content = new QWidget;
@@ -48,10 +52,11 @@ QWidget* scrollingGuide(QWidget* guide)
     layout->addWidget(guide);
     auto* scroll = new QScrollArea;
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a screen narrower than the view makes the guide scroll sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->setFixedSize(widgetSetupSize);
+    ScreenFit::keep(scroll, scroll, ScreenFit::Resizing::fixed, widgetSetupSize);
     ScreenColors::applyAccent(scroll);
     return scroll;
 }

@@ -1,7 +1,9 @@
 #include "VelotideMainWindow.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 
+#include "ScreenFit.h"
 #include "TamselBrand.h"
 
 QUrl VelotideMainWindow::helpPage()
@@ -15,12 +17,13 @@ QUrl VelotideMainWindow::privacyPage()
 }
 
 VelotideMainWindow::VelotideMainWindow(QWidget* content, Commands commands, QWidget* parent)
-    : QMainWindow(parent), commands_(std::move(commands))
+    : QMainWindow(parent), commands_(std::move(commands)), content_(content)
 {
     setWindowTitle(QStringLiteral("Velotide"));
-    setCentralWidget(content);
+    QScrollArea* scroll = ScreenFit::scrolling(content);
+    setCentralWidget(scroll);
     addMenus();
-    resize(defaultSize);
+    ScreenFit::keep(this, scroll, ScreenFit::Resizing::free, defaultSize);
 }
 
 void VelotideMainWindow::addMenus()

@@ -6,7 +6,9 @@
 #include <functional>
 
 // The main window "Velotide" (id "agenda"): the root view, 1300 × 850 points at first,
-// never smaller than its content. Its menu bar holds the application menu (settings,
+// never smaller than its content, and never larger than its screen's room: on a screen
+// smaller than that the window opens as large as the screen allows and can be made as
+// small as it, and the root view scrolls inside it. Its menu bar holds the application menu (settings,
 // quit) and the Help menu: "Velotide Help", "Add a desktop widget…", "Contact support"
 // and "Privacy policy". It says each time it is shown, for the application's task-bar
 // policy and reopen requests.
@@ -30,6 +32,9 @@ public:
 
     VelotideMainWindow(QWidget* content, Commands commands, QWidget* parent = nullptr);
 
+    // The content given, inside the window's scroll area.
+    QWidget* content() const { return content_; }
+
 signals:
     void appeared();
 
@@ -40,4 +45,5 @@ private:
     void addMenus();
 
     Commands commands_;
+    QWidget* content_;
 };

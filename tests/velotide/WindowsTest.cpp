@@ -4,6 +4,8 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -15,6 +17,7 @@
 #include "OnboardingConnectionStep.h"
 #include "OnboardingView.h"
 #include "TamselBrand.h"
+#include "VelotideMainWindow.h"
 #include "VelotideRootView.h"
 #include "WidgetPreferencesStore.h"
 
@@ -61,8 +64,8 @@ bool isGallery(const QWidget* screen)
 
 VelotideRootView* rootView(VelotideApp& app)
 {
-    auto* window = qobject_cast<QMainWindow*>(app.window(VelotideApp::agendaWindow));
-    return window ? qobject_cast<VelotideRootView*>(window->centralWidget()) : nullptr;
+    auto* window = qobject_cast<VelotideMainWindow*>(app.window(VelotideApp::agendaWindow));
+    return window ? qobject_cast<VelotideRootView*>(window->content()) : nullptr;
 }
 
 } // namespace
@@ -111,6 +114,43 @@ TEST_F(Windows, MainWindowStartsLargeAndNeverShrinksBelowItsContent)
     agenda->resize(200, 150);
     EXPECT_GE(agenda->width(), content.width());
     EXPECT_GE(agenda->height(), content.height());
+}
+
+TEST_F(Windows, EveryWindowStaysOnASmallScreenAndItsContentScrolls)
+{
+    // 1920 × 1080 at twice the scale: 960 × 540 points.
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        small = screen->name() == QLatin1String("3-doubled") ? screen : small;
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(small->availableGeometry().size(), QSize(960, 540));
+    auto app = startedApp();
+    for (const QString& id : {VelotideApp::agendaWindow, VelotideApp::settingsWindow, VelotideApp::dataSharingWindow,
+                              VelotideApp::widgetSetupWindow}) {
+        SCOPED_TRACE(id.toStdString());
+        QWidget* window = app->openWindow(id);
+        ASSERT_NE(window, nullptr);
+        window->windowHandle()->setScreen(small);
+        window->move(small->availableGeometry().topLeft());
+        EXPECT_TRUE(waitUntil([&] { return small->availableGeometry().contains(window->frameGeometry()); }, 3000))
+            << window->frameGeometry().width() << "×" << window->frameGeometry().height();
+        // The user can make it as small as the screen, and the content keeps its own
+        // minimum, scrolling inside.
+        EXPECT_LE(window->minimumWidth(), 960);
+        EXPECT_LE(window->minimumHeight(), 540);
+        auto* scroll = window->findChild<QScrollArea*>();
+        if (!scroll)
+            scroll = qobject_cast<QScrollArea*>(window);
+        ASSERT_NE(scroll, nullptr);
+        QWidget* content = scroll->widget();
+        EXPECT_GE(content->height(), content->minimumSizeHint().height());
+        EXPECT_GE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height())
+            << "all of it can be scrolled to";
+    }
+    // The main window's root view keeps the gallery's or onboarding's minimum.
+    VelotideRootView* root = rootView(*app);
+    EXPECT_GE(root->width(), root->minimumSizeHint().width());
+    EXPECT_GE(root->height(), root->minimumSizeHint().height());
 }
 
 TEST_F(Windows, TheWidgetGuideScrollsInAFixedWindow)
