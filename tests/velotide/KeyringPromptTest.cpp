@@ -40,8 +40,11 @@ TEST_F(KeyringPrompt, TheWindowsPaintAndCancellingASignInWorksWhileTheKeyringAsk
     const auto app = startedApp();
     QWidget* settings = app->openWindow(VelotideApp::settingsWindow);
     auto* section = settings->findChild<SetupView*>()->connectionSection();
+    // The window's content paints in a scroll area that covers the window.
     PaintCounter painted;
     settings->installEventFilter(&painted);
+    for (QWidget* child : settings->findChildren<QWidget*>())
+        child->installEventFilter(&painted);
 
     auto prompterBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("prompter"));
     SilentPrompter prompter(prompterBus);
@@ -57,7 +60,7 @@ TEST_F(KeyringPrompt, TheWindowsPaintAndCancellingASignInWorksWhileTheKeyringAsk
     ASSERT_TRUE(app->model().signingIn());
 
     const int before = painted.paints;
-    settings->update();
+    settings->findChild<SetupView*>()->update();
     EXPECT_TRUE(waitUntil([&] { return painted.paints > before; }, 2000)) << "the window paints";
 
     QTest::mouseClick(section->cancelButton(), Qt::LeftButton);
