@@ -194,26 +194,38 @@ TEST(ScreenFit, AContentThatNeedsMoreRaisesTheWindowsMinimum)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.window.minimumSize() == galleryLeast + QSize(0, 30); }, 2000));
 }
 
-TEST(ScreenFit, ASheetScrollsItsContentBelowDone)
+TEST(ScreenFit, ASheetOpensAtItsContentsSizeAndScrollsItBelowDoneOnASmallScreen)
 {
-    QScreen* small = screenNamed("3-doubled");
-    QWidget parent;
-    parent.setScreen(small);
-    parent.move(small->geometry().topLeft());
-    parent.resize(900, 500);
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    auto* sheet = new Sheet(&parent);
-    auto* content = new Content({700, 640}, {760, 660});
-    sheet->setContent(content);
-    sheet->open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
-    QTest::qWait(50);
-    EXPECT_TRUE(small->availableGeometry().contains(sheet->frameGeometry()));
-    EXPECT_LE(sheet->height(), 540);
-    EXPECT_TRUE(sheet->doneButton()->isVisible());
-    EXPECT_EQ(sheet->scrollArea()->widget(), content);
-    EXPECT_GE(content->height(), 640);
-    EXPECT_GT(sheet->scrollArea()->verticalScrollBar()->maximum(), 0);
-    sheet->reject();
+    // On a large screen the sheet is as large as its content asks; on the doubled screen
+    // (960 × 540 points) it stays on the screen and its content scrolls below Done.
+    for (const char* name : {"1-large", "3-doubled"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = screenNamed(name);
+        const bool small = screen->availableGeometry().height() < 700;
+        QWidget parent;
+        parent.setScreen(screen);
+        parent.move(screen->geometry().topLeft());
+        parent.resize(900, 500);
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        auto* sheet = new Sheet(&parent);
+        auto* content = new Content({700, 640}, {760, 660});
+        sheet->setContent(content);
+        sheet->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QTest::qWait(50);
+        EXPECT_TRUE(screen->availableGeometry().contains(sheet->frameGeometry()));
+        EXPECT_TRUE(sheet->doneButton()->isVisible());
+        EXPECT_EQ(sheet->scrollArea()->widget(), content);
+        EXPECT_GE(content->height(), 640);
+        if (small) {
+            EXPECT_LE(sheet->height(), 540);
+            EXPECT_GT(sheet->scrollArea()->verticalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_EQ(content->size(), QSize(760, 660));
+            EXPECT_EQ(sheet->scrollArea()->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(sheet->scrollArea()->horizontalScrollBar()->maximum(), 0);
+        }
+        sheet->reject();
+    }
 }
