@@ -83,15 +83,19 @@ void WholeSync(benchmark::State& state)
 {
     SignedInUser user;
     AgendaModel model(user.services);
-    std::int64_t requests = 0;
-    QObject::connect(&model.connection().network(), &QNetworkAccessManager::finished, &model, [&] { ++requests; });
+    std::int64_t requests = 0, tokenRequests = 0;
+    QObject::connect(&model.connection().network(), &QNetworkAccessManager::finished, &model, [&](QNetworkReply* reply) {
+        ++requests;
+        tokenRequests += GoogleStandIn::isTokenRequest(*reply);
+    });
     // The sign-in is read from the secret store; the launch check then syncs, with the
     // token refresh.
     finish(model.whenStarted());
     runFor(100);
     while (model.busy())
         runFor(10);
-    requests = 0;
+    state.counters["first_sync_token_requests"] = static_cast<double>(tokenRequests);
+    requests = tokenRequests = 0;
     for (auto _ : state)
         finish(model.sync());
     if (model.snapshot().events.empty() || !model.message().isEmpty()) {
@@ -99,6 +103,8 @@ void WholeSync(benchmark::State& state)
         return;
     }
     state.counters["requests"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
+    state.counters["token_requests"]
+        = benchmark::Counter(static_cast<double>(tokenRequests), benchmark::Counter::kAvgIterations);
     state.counters["events"] = static_cast<double>(model.snapshot().events.size());
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(*AgendaCache::location())) / 1024;
 }

@@ -49,11 +49,14 @@ void TwoWeekSync(benchmark::State& state)
     GoogleConnection connection(GoogleStandIn::start(stand_in), CredentialStore("app.velotide.Quendle.Google.Benchmark"),
                                 [] { return std::nullopt; });
     // A token already at hand, as during a day of syncs: no refresh, no secret store.
-    connection.accessToken = "benchmark-token";
-    connection.expires = Moment::now() + 86400;
-    std::int64_t requests = 0;
+    connection.accessToken = GoogleStandIn::accessToken;
+    connection.expires = Moment::now() + 3000;
+    std::int64_t requests = 0, tokenRequests = 0;
     QObject::connect(&connection.network(), &QNetworkAccessManager::finished, &connection.network(),
-                     [&] { ++requests; });
+                     [&](QNetworkReply* reply) {
+                         ++requests;
+                         tokenRequests += GoogleStandIn::isTokenRequest(*reply);
+                     });
 
     std::size_t kept = 0;
     for (auto _ : state) {
@@ -64,6 +67,8 @@ void TwoWeekSync(benchmark::State& state)
         kept = events.size();
     }
     state.counters["requests"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
+    state.counters["token_requests"]
+        = benchmark::Counter(static_cast<double>(tokenRequests), benchmark::Counter::kAvgIterations);
     state.counters["events"] = static_cast<double>(kept);
     GoogleStandIn::stop(stand_in);
 }

@@ -24,10 +24,13 @@ int GoogleStandIn::serve(int argc, char** argv, Moment monday)
     const std::string calendars = GoogleAnswers::calendarList(12);
     const std::string metadata = GoogleAnswers::metadata(5);
     const std::string events = GoogleAnswers::eventsPage(500, monday);
+    server.issueAccessToken(accessToken);
+    int refreshes = 0;
     server.setHandler([&](const FakeGoogleServer::Request& r) {
         const auto path = r.path();
         if (path == FakeGoogleServer::tokenPath)
-            return FakeGoogleServer::Response{200, R"({"access_token": "benchmark", "expires_in": 3599})", {}};
+            return FakeGoogleServer::Response{
+                200, R"({"access_token": "benchmark-)" + std::to_string(++refreshes) + R"(", "expires_in": 3599})", {}};
         if (path.ends_with("/calendarList"))
             return FakeGoogleServer::Response{200, calendars, {}};
         if (path.ends_with("/events"))
@@ -42,6 +45,11 @@ int GoogleStandIn::serve(int argc, char** argv, Moment monday)
             application.quit();
     });
     return application.exec();
+}
+
+bool GoogleStandIn::isTokenRequest(const QNetworkReply& reply)
+{
+    return reply.url().path() == QLatin1String(FakeGoogleServer::tokenPath);
 }
 
 GoogleEndpoints GoogleStandIn::start(QProcess& process)

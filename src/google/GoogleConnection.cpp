@@ -66,6 +66,8 @@ QCoro::Task<std::optional<GoogleClient>> GoogleConnection::client() const
 
 QCoro::Task<std::string> GoogleConnection::token()
 {
+    // A coroutine hands back a copy of what outlives it: QCoro's return_value() moves from
+    // any lvalue it is given, which would leave the cache holding an empty token.
     if (accessToken && expires > Moment::now())
         co_return std::string(*accessToken);
     // Dropping or replacing the stored sign-in while this waits for the store or for

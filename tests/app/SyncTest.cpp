@@ -91,6 +91,44 @@ TEST_F(Sync, PublishesSavesAndAnnouncesTheChosenCalendarsTwoWeeks)
     EXPECT_EQ(widgets->reloads, 1);
 }
 
+// A busy account: 500 events in five pages of 100 over the two weeks. The access token
+// that the sync's first request obtains serves every request after it.
+TEST_F(Sync, AWholeSyncOfFiveHundredEventsCostsOneTokenRequest)
+{
+    const auto model = signedInModel();
+    calendarAnswer = [](const Request& r) -> Response {
+        const std::string path = r.path();
+        if (path.ends_with("/users/me/calendarList"))
+            return {200, calendarList(), {}};
+        if (!path.ends_with("/events"))
+            return {200, metadata("me@example.com", "Ada"), {}};
+        const auto query = r.query();
+        const auto token = query.find("pageToken");
+        const int page = token == query.end() ? 0 : std::stoi(token->second);
+        std::string items;
+        for (int i = page * 100; i < page * 100 + 100; ++i) {
+            char start[32], end[32];
+            const int day = 2 + i % 14, slot = i / 14; // 36 slots of 20 minutes a day from 06:00
+            std::snprintf(start, sizeof start, "2026-03-%02dT%02d:%02d:00Z", day, 6 + slot / 3, slot % 3 * 20);
+            std::snprintf(end, sizeof end, "2026-03-%02dT%02d:%02d:10Z", day, 6 + slot / 3, slot % 3 * 20);
+            items += std::string(items.empty() ? "" : ",") + R"({"id": "e)" + std::to_string(i) + R"(", "start": {"dateTime": ")"
+                + start + R"("}, "end": {"dateTime": ")" + end + R"("}})";
+        }
+        const std::string next = page < 4 ? R"(, "nextPageToken": ")" + std::to_string(page + 1) + "\"" : "";
+        return {200, R"({"items": [)" + items + "]" + next + "}", {}};
+    };
+    now = now + 30;
+    await(model->sync());
+
+    EXPECT_TRUE(model->message().isEmpty()) << model->message().toStdString();
+    EXPECT_EQ(model->snapshot().events.size(), 500u);
+    EXPECT_EQ(tokenRequests, 1);
+    const auto requests = calendarRequests();
+    EXPECT_EQ(requests.size(), 7u) << "the list, the metadata and five pages of events, none refused";
+    for (const auto& r : requests)
+        EXPECT_EQ(r.header("authorization"), "Bearer access-1") << r.target;
+}
+
 TEST_F(Sync, EventsWithoutColourTakeTheChosenCalendarsColour)
 {
     const auto model = signedInModel();

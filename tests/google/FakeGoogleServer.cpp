@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpSocket>
 
 namespace {
@@ -68,6 +70,45 @@ std::optional<FakeGoogleServer::Request> takeRequest(QByteArray& buffer)
     buffer.remove(0, headerEnd + 4 + length);
     return request;
 }
+
+// Google's answers to a Calendar request without a bearer token, and with one it does not
+// accept (unknown, revoked or expired).
+const char* const missingCredentials = R"({
+  "error": {
+    "code": 401,
+    "message": "Request is missing required authentication credential. Expected OAuth 2 access token, login cookie or other valid authentication credential. See https://developers.google.com/identity/sign-in/web/devconsole-project.",
+    "errors": [
+      {
+        "message": "Login Required.",
+        "domain": "global",
+        "reason": "required",
+        "location": "Authorization",
+        "locationType": "header"
+      }
+    ],
+    "status": "UNAUTHENTICATED"
+  }
+}
+)";
+const char* const invalidCredentials = R"({
+  "error": {
+    "code": 401,
+    "message": "Request had invalid authentication credentials. Expected OAuth 2 access token, login cookie or other valid authentication credential. See https://developers.google.com/identity/sign-in/web/devconsole-project.",
+    "errors": [
+      {
+        "message": "Invalid Credentials",
+        "domain": "global",
+        "reason": "authError",
+        "location": "Authorization",
+        "locationType": "header"
+      }
+    ],
+    "status": "UNAUTHENTICATED"
+  }
+}
+)";
+
+constexpr std::string_view bearer = "Bearer ";
 
 } // namespace
 
@@ -139,6 +180,48 @@ std::vector<FakeGoogleServer::Request> FakeGoogleServer::requestsTo(bool tokenEn
     return out;
 }
 
+void FakeGoogleServer::issueAccessToken(const std::string& accessToken, double lifetime)
+{
+    accessTokens_[accessToken] = clock_() + lifetime;
+}
+
+FakeGoogleServer::Response FakeGoogleServer::unauthorized(const Request& request)
+{
+    const bool missing = request.header("authorization").empty();
+    return {401, missing ? missingCredentials : invalidCredentials,
+            {{"WWW-Authenticate", R"(Bearer realm="https://accounts.google.com/")"
+                                      + std::string(missing ? "" : R"(, error="invalid_token")")}}};
+}
+
+bool FakeGoogleServer::authorized(const Request& request) const
+{
+    const std::string authorization = request.header("authorization");
+    if (!authorization.starts_with(bearer))
+        return false;
+    const auto found = accessTokens_.find(authorization.substr(bearer.size()));
+    return found != accessTokens_.end() && clock_() < found->second;
+}
+
+void FakeGoogleServer::issued(const Response& tokenAnswer)
+{
+    if (tokenAnswer.status != 200)
+        return;
+    const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(tokenAnswer.body)).object();
+    const QJsonValue token = answer.value(QStringLiteral("access_token"));
+    if (token.isString())
+        issueAccessToken(token.toString().toStdString(), answer.value(QStringLiteral("expires_in")).toDouble(3599));
+}
+
+FakeGoogleServer::Response FakeGoogleServer::respond(const Request& request)
+{
+    if (request.path().starts_with(calendarBase) && !authorized(request))
+        return unauthorized(request);
+    Response response = handler_ ? handler_(request) : Response{404, "{}", {}};
+    if (request.path() == tokenPath)
+        issued(response);
+    return response;
+}
+
 void FakeGoogleServer::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -156,7 +239,7 @@ void FakeGoogleServer::serve(QTcpSocket* socket)
     buffer += socket->readAll();
     while (auto request = takeRequest(buffer)) {
         requests_.push_back(*request);
-        const Response response = handler_ ? handler_(*request) : Response{404, "{}", {}};
+        const Response response = respond(*request);
         std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
         head += "Content-Type: application/json; charset=utf-8\r\n";
         head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";

@@ -11,6 +11,7 @@
 #include <QTcpServer>
 
 #include "GoogleEndpoints.h"
+#include "Moment.h"
 
 class QTcpSocket;
 
@@ -18,6 +19,12 @@ class QTcpSocket;
 // 127.0.0.1 that records every request exactly as it arrived and answers it with what the
 // test's handler returns. Forms and queries are read the way a real server reads them
 // ("+" is a space), so a value that arrives intact was encoded right.
+//
+// Like Google, it lets a Calendar API request through to the handler only when it carries
+// "Authorization: Bearer" with an access token that this server's token endpoint issued
+// (a 200 answer of the handler to a token request) and that has not expired by the
+// server's clock (issue time plus the answer's "expires_in"; Google's 3599 seconds when
+// the answer states none). Any other Calendar request gets Google's 401 answer.
 class FakeGoogleServer {
 public:
     struct Request {
@@ -39,6 +46,7 @@ public:
     };
 
     using Handler = std::function<Response(const Request&)>;
+    using Clock = std::function<Moment()>;
 
     // The token endpoint's path and the Calendar API's base path on this server.
     static constexpr const char* tokenPath = "/token";
@@ -48,6 +56,12 @@ public:
     ~FakeGoogleServer();
 
     void setHandler(Handler handler) { handler_ = std::move(handler); }
+    // The clock by which issued access tokens expire; the real one unless a test moves
+    // time itself.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Takes `accessToken` as issued by the token endpoint now, for `lifetime` seconds: a
+    // token a client obtained before the test began.
+    void issueAccessToken(const std::string& accessToken, double lifetime = 3599);
     // Addresses on this server in place of Google's.
     GoogleEndpoints endpoints() const;
     const std::vector<Request>& requests() const { return requests_; }
@@ -60,13 +74,22 @@ public:
     // "application/x-www-form-urlencoded" decoding, as servers do it.
     static std::string formDecoded(std::string_view text);
 
+    // Google's answer to a Calendar API request without a valid access token.
+    static Response unauthorized(const Request& request);
+
 private:
     std::vector<Request> requestsTo(bool tokenEndpoint) const;
     void accept();
     void serve(QTcpSocket* socket);
+    Response respond(const Request& request);
+    bool authorized(const Request& request) const;
+    // Notes the access token of a successful token answer.
+    void issued(const Response& tokenAnswer);
 
     QTcpServer server_;
     Handler handler_;
+    Clock clock_ = &Moment::now;
+    std::map<std::string, Moment> accessTokens_; // issued, with their expiry
     std::vector<Request> requests_;
     std::map<QTcpSocket*, QByteArray> buffers_;
 };

@@ -102,6 +102,49 @@ TEST_F(GoogleCalendarAPITest, EventsAcrossThreePages)
     EXPECT_EQ(tokenRequests, 1);
 }
 
+// The calendar list, the metadata and the events of a sync: one refresh, then the cached
+// token on every request.
+TEST_F(GoogleCalendarAPITest, OneRefreshServesEveryRequestWhileTheTokenIsValid)
+{
+    calendarAnswer = [](const Request& r) {
+        if (r.path().ends_with("/calendarList"))
+            return Response{200, R"({"items": [{"id": "me", "summary": "Me", "primary": true}]})", {}};
+        if (r.path().ends_with("/events"))
+            return Response{200, eventsPage({"a"}, std::nullopt), {}};
+        return Response{200, R"({"id": "me", "summary": "Me"})", {}};
+    };
+    await(GoogleCalendarAPI::calendars(*connection));
+    await(GoogleCalendarAPI::metadata(*connection, "primary"));
+    EXPECT_EQ(ids(fetch()), std::vector<std::string>{"a"});
+
+    std::vector<std::string> seen;
+    for (const auto& r : server->requests())
+        seen.push_back(r.path() == FakeGoogleServer::tokenPath ? "token" : r.header("authorization"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"token", "Bearer access-1", "Bearer access-1", "Bearer access-1"}));
+    EXPECT_EQ(connection->accessToken, "access-1") << "still cached";
+}
+
+// Google stops accepting a token when its lifetime is over, whatever the client's clock
+// says: the refused request is sent once more with a new token.
+TEST_F(GoogleCalendarAPITest, ATokenGoogleLetExpireIsReplacedOnce)
+{
+    Moment googleNow = Moment::now();
+    server->setClock([&] { return googleNow; });
+    tokenAnswer = [&](const Request&) {
+        return Response{200, R"({"access_token": "access-)" + std::to_string(tokenRequests) + R"(", "expires_in": 120})", {}};
+    };
+    calendarAnswer = [](const Request&) { return Response{200, R"({"id": "me", "summary": "Me"})", {}}; };
+    await(GoogleCalendarAPI::metadata(*connection, "primary"));
+    googleNow = googleNow + 121;
+    EXPECT_EQ(await(GoogleCalendarAPI::metadata(*connection, "primary")).summary, "Me");
+
+    std::vector<std::string> seen;
+    for (const auto& r : server->requests())
+        seen.push_back(r.path() == FakeGoogleServer::tokenPath ? "token" : r.header("authorization"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"token", "Bearer access-1", "Bearer access-1", "token", "Bearer access-2"}))
+        << "the client still took access-1 as valid; Google did not";
+}
+
 TEST_F(GoogleCalendarAPITest, A401OnPageTwoRestartsTheWholeFetchWithANewToken)
 {
     int refusals = 1;
