@@ -123,6 +123,7 @@ private:
                              const std::string& state, const std::string& challenge);
     void startTimer(const std::shared_ptr<PendingSignIn>& pending);
     void accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state);
+    bool makeRoomForAConnection();
     void received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result);
     QCoro::Task<Token> exchangeCode(GoogleClient client, Form form, std::uint64_t signIn);
 

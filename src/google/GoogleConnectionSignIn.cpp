@@ -188,20 +188,38 @@ void GoogleConnection::startTimer(const std::shared_ptr<PendingSignIn>& pending)
 }
 
 // Takes the connections `server` accepted. Those of a sign-in that is over, and those
-// beyond the limit of open connections, are closed at once.
+// for which no room can be made, are closed at once.
 void GoogleConnection::accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state)
 {
-    std::erase_if(activeConnections, [](const QPointer<LoopbackConnection>& c) { return c.isNull(); });
     while (QTcpSocket* socket = server.nextPendingConnection()) {
-        if (authResult != pending || activeConnections.size() >= signInSettings_.maximumConnections) {
+        if (authResult != pending || !makeRoomForAConnection()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         activeConnections.emplace_back(new LoopbackConnection(
-            socket, state, signInSettings_.connectionTimeLimit,
+            socket, state, signInSettings_.connectionTimeLimit, signInSettings_.silentConnectionTimeLimit,
             [this, pending](const OAuthCallback::Result& result) { received(pending, result); }));
     }
+}
+
+// Below the limit of open connections there is room. At the limit, the oldest connection
+// that has not sent a whole request is closed to make room: peers that hold connections
+// open without finishing a request cannot keep the browser's redirect out. When every
+// open connection has sent a whole request, there is no room.
+bool GoogleConnection::makeRoomForAConnection()
+{
+    std::erase_if(activeConnections, [](const QPointer<LoopbackConnection>& c) { return c.isNull(); });
+    if (activeConnections.size() < signInSettings_.maximumConnections)
+        return true;
+    const auto oldest = std::ranges::find_if(activeConnections, [](const QPointer<LoopbackConnection>& c) {
+        return !c->hasWholeRequest();
+    });
+    if (oldest == activeConnections.end())
+        return false;
+    (*oldest)->close();
+    activeConnections.erase(oldest);
+    return true;
 }
 
 void GoogleConnection::received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result)

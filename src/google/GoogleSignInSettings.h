@@ -21,8 +21,14 @@ struct GoogleSignInSettings {
     // How long the sign-in waits for Google's redirect.
     std::chrono::milliseconds waitLimit = std::chrono::seconds(600);
     // How long one loopback connection may take to send its request and be answered. A
-    // browser needs milliseconds; a slow or silent peer is dropped.
+    // browser needs milliseconds; a slow peer is dropped.
     std::chrono::milliseconds connectionTimeLimit = std::chrono::seconds(10);
-    // How many loopback connections may be open at once; more are closed at once.
+    // How long a loopback connection may stay open without sending anything. A browser
+    // sends its request as soon as it has connected.
+    std::chrono::milliseconds silentConnectionTimeLimit = std::chrono::seconds(2);
+    // How many loopback connections may be open at once. A connection beyond them takes the
+    // place of the oldest one that has not sent a whole request, so that idle connections
+    // never keep the browser's redirect out; when every open connection has sent one (they
+    // are being answered), it is closed at once.
     std::size_t maximumConnections = 16;
 };

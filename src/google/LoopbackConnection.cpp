@@ -1,6 +1,9 @@
 #include "LoopbackConnection.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <sys/socket.h>
 
 #include <QTcpSocket>
 
@@ -11,7 +14,8 @@ constexpr auto maximumRequest = static_cast<qint64>(OAuthCallback::maximumReques
 } // namespace
 
 LoopbackConnection::LoopbackConnection(QTcpSocket* socket, std::string expectedState,
-                                       std::chrono::milliseconds timeLimit, Handler handler)
+                                       std::chrono::milliseconds timeLimit, std::chrono::milliseconds silenceLimit,
+                                       Handler handler)
     : socket_(socket)
     , expectedState_(std::move(expectedState))
     , handler_(std::move(handler))
@@ -29,6 +33,12 @@ LoopbackConnection::LoopbackConnection(QTcpSocket* socket, std::string expectedS
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] { close(); });
     deadline_.start(timeLimit);
+    silence_.setSingleShot(true);
+    connect(&silence_, &QTimer::timeout, this, [this] {
+        if (arrived().isEmpty())
+            close();
+    });
+    silence_.start(std::min(silenceLimit, timeLimit));
     // Bytes that came with the connection itself.
     QTimer::singleShot(0, this, [this] { receive(); });
 }
@@ -38,6 +48,36 @@ void LoopbackConnection::end()
     handler_ = nullptr;
     if (!answered_)
         close();
+}
+
+bool LoopbackConnection::hasWholeRequest()
+{
+    if (answered_)
+        return true;
+    if (closed_)
+        return false;
+    const QByteArray text = arrived();
+    return OAuthCallback::isComplete(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+QByteArray LoopbackConnection::arrived()
+{
+    QByteArray text = received_;
+    if (closed_)
+        return text;
+    text += socket_->peek(maximumRequest + 1 - text.size());
+    // Qt reads from the system only when the event loop tells it that bytes came; what
+    // came since waits in the socket's receive queue and is looked at without taking it.
+    const qint64 room = maximumRequest + 1 - text.size();
+    const auto descriptor = socket_->socketDescriptor();
+    if (room > 0 && descriptor != -1) {
+        QByteArray queued(room, Qt::Uninitialized);
+        const auto got = ::recv(static_cast<int>(descriptor), queued.data(), static_cast<std::size_t>(room),
+                                MSG_PEEK | MSG_DONTWAIT);
+        if (got > 0)
+            text += queued.left(got);
+    }
+    return text;
 }
 
 void LoopbackConnection::receive()
@@ -83,6 +123,7 @@ void LoopbackConnection::close()
         return;
     handler_ = nullptr;
     deadline_.stop();
+    silence_.stop();
     if (socket_->state() != QAbstractSocket::UnconnectedState)
         socket_->abort();
     deleteLater();

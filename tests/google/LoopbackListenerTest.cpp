@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+
 #include "SignInFixture.h"
 
 using testing_support::await;
@@ -17,6 +27,99 @@ QByteArray paddedTo(const QByteArray& target, qsizetype size)
     return head + QByteArray(size - head.size() - tail.size(), 'p') + tail;
 }
 
+void runTheEventLoopBriefly()
+{
+    QEventLoop loop;
+    QTimer::singleShot(2, &loop, [&] { loop.quit(); });
+    loop.exec();
+}
+
+// A peer on a plain blocking socket: it has connected, and sent `writes`, by the time its
+// constructor returns, before the event loop has run.
+class RawPeer {
+public:
+    explicit RawPeer(quint16 port, const QByteArray& writes = {})
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Could not connect to the listener.");
+        send(writes);
+    }
+    ~RawPeer() { ::close(socket_); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    void send(const QByteArray& bytes)
+    {
+        if (!bytes.isEmpty() && ::send(socket_, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0) != bytes.size())
+            throw std::runtime_error("Could not send to the listener.");
+    }
+
+    // Takes what the listener sent; true once it has closed the connection.
+    bool closed()
+    {
+        char buffer[4096];
+        for (;;) {
+            const auto got = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0) {
+                answer_.append(buffer, got);
+                continue;
+            }
+            closed_ = closed_ || got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            return closed_;
+        }
+    }
+
+    // Runs the event loop until the listener has closed the connection, at most 10 s.
+    bool waitUntilClosed()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!closed() && clock.elapsed() < 10000)
+            runTheEventLoopBriefly();
+        return closed_;
+    }
+
+    const QByteArray& answer() const { return answer_; }
+
+private:
+    int socket_;
+    QByteArray answer_;
+    bool closed_ = false;
+};
+
+// Idle peers that open a new connection as soon as the listener closes one of theirs.
+class IdleCrowd : public QObject {
+public:
+    IdleCrowd(quint16 port, std::size_t size)
+        : port_(port)
+    {
+        for (std::size_t i = 0; i < size; ++i)
+            peers_.push_back(std::make_unique<LoopbackPeer>(port_, std::vector<QByteArray>{}));
+        connect(&watch_, &QTimer::timeout, this, [this] {
+            for (auto& peer : peers_) {
+                if (peer->closed()) {
+                    peer = std::make_unique<LoopbackPeer>(port_, std::vector<QByteArray>{});
+                    ++renewals_;
+                }
+            }
+        });
+        watch_.start(1);
+    }
+
+    int renewals() const { return renewals_; }
+
+private:
+    quint16 port_;
+    std::vector<std::unique_ptr<LoopbackPeer>> peers_;
+    QTimer watch_;
+    int renewals_ = 0;
+};
+
 class LoopbackListenerTest : public SignInFixture {
 protected:
     void SetUp() override
@@ -26,6 +129,15 @@ protected:
     }
 
     QByteArray state() const { return QByteArray::fromStdString(consent().state()); }
+
+    // No connection reaches its time limit while the test runs; a silent one may reach
+    // `silence`.
+    void withoutTimeLimits(std::chrono::milliseconds silence = std::chrono::hours(1))
+    {
+        signInSettings.connectionTimeLimit = std::chrono::hours(1);
+        signInSettings.silentConnectionTimeLimit = silence;
+        reconnect();
+    }
 };
 
 // Requests that are not Google's redirect for this sign-in are answered "400 Bad Request"
@@ -135,26 +247,89 @@ TEST_F(LoopbackListenerTest, TheFormsOfTheRedirect)
 }
 
 // A slow or silent peer holds a connection no longer than its time limit, and only so many
-// connections are open at once; Google's redirect gets through once they are gone.
+// connections are open at once: at the limit, a new connection takes the place of the
+// oldest one that has not sent a whole request. Google's redirect gets through.
 TEST_F(LoopbackListenerTest, SlowAndSilentPeersCannotHoldTheListener)
 {
     signInSettings.connectionTimeLimit = std::chrono::seconds(1);
+    signInSettings.silentConnectionTimeLimit = std::chrono::hours(1); // only room-making closes the silent one
     signInSettings.maximumConnections = 2;
     reconnect();
     auto signingIn = startSignIn();
     LoopbackPeer silent(consent().port(), {});
     LoopbackPeer slow(consent().port(), {"G", "E", "T", " ", "/"}, {.gap = std::chrono::milliseconds(300)});
     spin(std::chrono::milliseconds(50));
-    const auto beyondTheLimit = visit({browserRequest("/oauth2callback?state=" + state() + "&code=c")});
-    EXPECT_TRUE(beyondTheLimit->closed() && beyondTheLimit->answer().isEmpty()) << "a third connection is closed at once";
-    EXPECT_FALSE(silent.over());
+    LoopbackPeer slower(consent().port(), {"G", "E", "T"}, {.gap = std::chrono::milliseconds(300)});
+    EXPECT_TRUE(silent.waitUntilOver(std::chrono::seconds(3)));
+    EXPECT_TRUE(silent.closed() && silent.answer().isEmpty()) << "the third connection takes the oldest one's place";
+    EXPECT_FALSE(slower.over()) << "the third connection is taken";
 
-    for (auto* peer : {&silent, &slow}) {
+    for (auto* peer : {&slow, &slower}) {
         EXPECT_TRUE(peer->waitUntilOver(std::chrono::seconds(3)));
         EXPECT_TRUE(peer->closed() && peer->answer().isEmpty());
     }
     EXPECT_FALSE(signingIn.isReady());
     EXPECT_EQ(visit({browserRequest("/oauth2callback?state=" + state() + "&code=c")})->status(), "HTTP/1.1 200 OK");
+    await(std::move(signingIn));
+}
+
+// Any program of the user's may connect to the listener. Sixteen idle connections, each
+// opened again as soon as the listener closes it, do not keep Google's redirect out.
+TEST_F(LoopbackListenerTest, IdleConnectionsHeldOpenAndRenewedLeaveRoomForTheRedirect)
+{
+    // Only room-making can let the redirect in.
+    withoutTimeLimits();
+    auto signingIn = connection->signIn();
+    IdleCrowd crowd(consent().port(), signInSettings.maximumConnections);
+    // One more idle connection, never renewed: once it is closed, the crowd holds every
+    // place the listener has.
+    LoopbackPeer latecomer(consent().port(), {});
+    ASSERT_TRUE(latecomer.waitUntilOver(std::chrono::seconds(10)));
+    EXPECT_TRUE(latecomer.closed());
+    EXPECT_GE(crowd.renewals(), 1) << "the listener was full and made room";
+
+    const auto redirect = visit({browserRequest("/oauth2callback?state=" + state() + "&code=c")});
+    ASSERT_EQ(redirect->status(), "HTTP/1.1 200 OK");
+    await(std::move(signingIn));
+    EXPECT_EQ(tokenRequests().size(), 1u);
+}
+
+// Connections that come at once are taken one after the other before any is read. A
+// redirect that has arrived whole is never closed to make room for those behind it.
+TEST_F(LoopbackListenerTest, ARedirectThatHasArrivedIsNeverClosedToMakeRoom)
+{
+    withoutTimeLimits();
+    auto signingIn = connection->signIn();
+    const quint16 port = consent().port();
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (std::size_t i = 0; i < signInSettings.maximumConnections; ++i)
+        idle.push_back(std::make_unique<RawPeer>(port));
+    RawPeer redirect(port, browserRequest("/oauth2callback?state=" + state() + "&code=c"));
+    for (std::size_t i = 0; i < signInSettings.maximumConnections; ++i)
+        idle.push_back(std::make_unique<RawPeer>(port));
+
+    ASSERT_TRUE(redirect.waitUntilClosed());
+    ASSERT_TRUE(redirect.answer().startsWith("HTTP/1.1 200 OK\r\n")) << redirect.answer().constData();
+    await(std::move(signingIn));
+}
+
+// A connection that has sent nothing within its short limit is closed; one that has begun
+// its request keeps the whole connection's limit and can still finish it.
+TEST_F(LoopbackListenerTest, AConnectionThatSendsNothingIsClosedFirst)
+{
+    withoutTimeLimits(std::chrono::milliseconds(0));
+    auto signingIn = connection->signIn();
+    const QByteArray request = browserRequest("/oauth2callback?state=" + state() + "&code=c");
+    RawPeer begun(consent().port(), request.left(20));
+    RawPeer silent(consent().port());
+    // The silent connection came after the begun one: its limit ends no sooner.
+    ASSERT_TRUE(silent.waitUntilClosed());
+    EXPECT_TRUE(silent.answer().isEmpty());
+    EXPECT_FALSE(begun.closed());
+
+    begun.send(request.mid(20));
+    ASSERT_TRUE(begun.waitUntilClosed());
+    EXPECT_TRUE(begun.answer().startsWith("HTTP/1.1 200 OK\r\n")) << begun.answer().constData();
     await(std::move(signingIn));
 }
 
