@@ -121,6 +121,7 @@ private:
     // The steps of a browser sign-in (GoogleConnectionSignIn.cpp).
     std::string startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,
                              const std::string& state, const std::string& challenge);
+    QCoro::Task<void> openConsentPage(QUrl url, std::shared_ptr<PendingSignIn> pending);
     void startTimer(const std::shared_ptr<PendingSignIn>& pending);
     void accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state);
     bool makeRoomForAConnection();

@@ -170,10 +170,19 @@ std::string GoogleConnection::startWaiting(const std::shared_ptr<PendingSignIn>&
 
     const std::string redirect
         = "http://127.0.0.1:" + std::to_string(server->serverPort()) + std::string(OAuthCallback::path);
-    const bool opened = signInSettings_.openBrowser(authorizationURL(endpoints_.authorization, client, redirect, state, challenge));
-    if (!opened && authResult == pending)
-        finish(AgendaError::message("Could not open your browser for Google sign-in."));
+    openConsentPage(authorizationURL(endpoints_.authorization, client, redirect, state, challenge), pending);
     return redirect;
+}
+
+// Hands the consent page to the browser. When that fails, and the sign-in is still
+// waiting, it ends: the user would wait for a page that never opens.
+QCoro::Task<void> GoogleConnection::openConsentPage(QUrl url, std::shared_ptr<PendingSignIn> pending)
+{
+    // The connection goes with its network access; the opener may answer after that.
+    const QPointer<QNetworkAccessManager> alive(&network_);
+    const bool opened = co_await signInSettings_.openBrowser(std::move(url));
+    if (!opened && alive && authResult == pending)
+        finish(AgendaError::message("Could not open your browser for Google sign-in."));
 }
 
 void GoogleConnection::startTimer(const std::shared_ptr<PendingSignIn>& pending)

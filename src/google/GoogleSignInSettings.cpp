@@ -1,12 +1,11 @@
 #include "GoogleSignInSettings.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include "DesktopBrowser.h"
 
-bool GoogleSignInSettings::openInBrowser(const QUrl& url)
+QCoro::Task<bool> GoogleSignInSettings::openInBrowser(QUrl url)
 {
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
-        return false;
-    return QDesktopServices::openUrl(url);
+        co_return false;
+    co_return co_await DesktopBrowser::open(std::move(url), DesktopBrowser::Means());
 }

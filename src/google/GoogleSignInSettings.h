@@ -4,18 +4,21 @@
 #include <cstddef>
 #include <functional>
 
-class QUrl;
+#include <QUrl>
+
+#include <QCoroTask>
 
 // How a browser sign-in meets the user: how it opens Google's consent page, how long it
 // waits for Google's redirect, and how its loopback listener treats connections. The
 // application keeps the defaults; tests play the browser and shorten the waits.
 struct GoogleSignInSettings {
-    // Hands `url` to the user's browser; false when that could not be done.
-    using BrowserOpener = std::function<bool(const QUrl& url)>;
+    // Hands `url` to the user's browser; false once that is known to have failed. The
+    // sign-in waits for Google meanwhile.
+    using BrowserOpener = std::function<QCoro::Task<bool>(QUrl url)>;
 
-    // The desktop's default browser through QDesktopServices; http and https addresses
-    // only, anything else is refused.
-    static bool openInBrowser(const QUrl& url);
+    // The desktop's default browser (DesktopBrowser: the portal, else the desktop's
+    // opener); http and https addresses only, anything else is refused.
+    static QCoro::Task<bool> openInBrowser(QUrl url);
 
     BrowserOpener openBrowser = &openInBrowser;
     // How long the sign-in waits for Google's redirect.

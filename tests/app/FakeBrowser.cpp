@@ -5,7 +5,7 @@
 
 namespace model_testing {
 
-bool FakeBrowser::open(const QUrl& url)
+QCoro::Task<bool> FakeBrowser::open(QUrl url)
 {
     const QUrlQuery query(url);
     const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
@@ -14,7 +14,7 @@ bool FakeBrowser::open(const QUrl& url)
     ++consentPages;
     if (approves)
         QTimer::singleShot(0, [this] { approve(); });
-    return true;
+    co_return true;
 }
 
 void FakeBrowser::approve()

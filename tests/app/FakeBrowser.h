@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <QCoroTask>
+
 #include <memory>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace model_testing {
 class FakeBrowser {
 public:
     // The sign-in's browser opener.
-    bool open(const QUrl& url);
+    QCoro::Task<bool> open(QUrl url);
     // Google's redirect with an authorization code, to the waiting sign-in.
     void approve();
 

@@ -27,7 +27,7 @@ protected:
     AgendaServices services()
     {
         AgendaServices s = ModelFixture::services();
-        s.signIn.openBrowser = [this](const QUrl& url) { return browser.open(url); };
+        s.signIn.openBrowser = [this](QUrl url) { return browser.open(std::move(url)); };
         return s;
     }
 

@@ -153,6 +153,7 @@ TEST_F(GoogleSignInTest, EveryOtherWayTheWaitEnds)
         {"disconnected", Browser::staysIdle, [this] { connection->disconnect(); }, cancelled},
         {"timed out", Browser::staysIdle, [] { spin(std::chrono::milliseconds(900)); }, "Google sign-in timed out. Please try again."},
         {"no browser", Browser::fails, [] {}, "Could not open your browser for Google sign-in."},
+        {"no browser, known at once", Browser::failsAtOnce, [] {}, "Could not open your browser for Google sign-in."},
     };
     signInSettings.waitLimit = std::chrono::milliseconds(800);
     reconnect();
@@ -160,7 +161,7 @@ TEST_F(GoogleSignInTest, EveryOtherWayTheWaitEnds)
         browser = c.browser;
         auto signingIn = startSignIn();
         std::unique_ptr<LoopbackPeer> silent;
-        if (c.browser != Browser::fails) {
+        if (c.browser != Browser::fails && c.browser != Browser::failsAtOnce) {
             silent = std::make_unique<LoopbackPeer>(consent().port(), std::vector<QByteArray>{"GET /oauth2callback?state="});
             spin(std::chrono::milliseconds(50));
             EXPECT_FALSE(signingIn.isReady()) << c.why;

@@ -4,9 +4,11 @@
 
 #include <QEventLoop>
 
+#include <QCoroTimer>
+
 SignInFixture::SignInFixture()
 {
-    signInSettings.openBrowser = [this](const QUrl& url) { return openBrowser(url); };
+    signInSettings.openBrowser = [this](QUrl url) { return openBrowser(std::move(url)); };
 }
 
 void SignInFixture::SetUp()
@@ -27,7 +29,7 @@ quint16 SignInFixture::Consent::port() const
     return static_cast<quint16>(QUrl(QString::fromStdString(item("redirect_uri"))).port());
 }
 
-bool SignInFixture::openBrowser(const QUrl& url)
+QCoro::Task<bool> SignInFixture::openBrowser(QUrl url)
 {
     Consent consent;
     consent.url = url.toEncoded();
@@ -36,16 +38,23 @@ bool SignInFixture::openBrowser(const QUrl& url)
     asSent.target = "/?" + consent.query;
     consent.items = asSent.query();
     consents.push_back(consent);
-    if (browser == Browser::fails)
-        return false;
+    if (browser == Browser::failsAtOnce)
+        co_return false;
+    if (browser == Browser::fails) {
+        QTimer turn;
+        turn.setSingleShot(true);
+        turn.start(0);
+        co_await turn;
+        co_return false;
+    }
     if (browser == Browser::staysIdle)
-        return true;
+        co_return true;
     const std::string items = browser == Browser::approves ? "code=" + code + "&scope=x" : "error=access_denied";
     // Google's answer comes after the user decided, never inside the call that opens the page.
     QTimer::singleShot(0, [this, request = browserRequest(redirectTarget(items)), port = consent.port()] {
         browserPages.push_back(std::make_unique<LoopbackPeer>(port, std::vector<QByteArray>{request}));
     });
-    return true;
+    co_return true;
 }
 
 QByteArray SignInFixture::redirectTarget(const std::string& items) const

@@ -16,7 +16,9 @@
 // does nothing. Approving calls the loopback redirect with `code`.
 class SignInFixture : public GoogleFixture {
 protected:
-    enum class Browser { approves, declines, staysIdle, fails };
+    // A browser that fails is known to have failed after a turn of the event loop, as the
+    // desktop's answer comes; one that fails at once, within the call that opens it.
+    enum class Browser { approves, declines, staysIdle, fails, failsAtOnce };
 
     // The consent page's address as the browser got it.
     struct Consent {
@@ -36,7 +38,7 @@ protected:
     SignInFixture();
     void SetUp() override;
 
-    bool openBrowser(const QUrl& url);
+    QCoro::Task<bool> openBrowser(QUrl url);
     // The redirect that Google sends the browser to, for the latest consent page; the
     // query items are added as they stand (already encoded).
     QByteArray redirectTarget(const std::string& items) const;

@@ -9,7 +9,7 @@ namespace screen_testing {
 AgendaServices ScreenFixture::services()
 {
     AgendaServices s = ModelFixture::services();
-    s.signIn.openBrowser = [this](const QUrl& url) { return browser.open(url); };
+    s.signIn.openBrowser = [this](QUrl url) { return browser.open(std::move(url)); };
     return s;
 }
 
