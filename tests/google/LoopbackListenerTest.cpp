@@ -279,7 +279,7 @@ TEST_F(LoopbackListenerTest, IdleConnectionsHeldOpenAndRenewedLeaveRoomForTheRed
 {
     // Only room-making can let the redirect in.
     withoutTimeLimits();
-    auto signingIn = connection->signIn();
+    auto signingIn = startSignIn();
     IdleCrowd crowd(consent().port(), signInSettings.maximumConnections);
     // One more idle connection, never renewed: once it is closed, the crowd holds every
     // place the listener has.
@@ -299,7 +299,7 @@ TEST_F(LoopbackListenerTest, IdleConnectionsHeldOpenAndRenewedLeaveRoomForTheRed
 TEST_F(LoopbackListenerTest, ARedirectThatHasArrivedIsNeverClosedToMakeRoom)
 {
     withoutTimeLimits();
-    auto signingIn = connection->signIn();
+    auto signingIn = startSignIn();
     const quint16 port = consent().port();
     std::vector<std::unique_ptr<RawPeer>> idle;
     for (std::size_t i = 0; i < signInSettings.maximumConnections; ++i)
@@ -318,7 +318,7 @@ TEST_F(LoopbackListenerTest, ARedirectThatHasArrivedIsNeverClosedToMakeRoom)
 TEST_F(LoopbackListenerTest, AConnectionThatSendsNothingIsClosedFirst)
 {
     withoutTimeLimits(std::chrono::milliseconds(0));
-    auto signingIn = connection->signIn();
+    auto signingIn = startSignIn();
     const QByteArray request = browserRequest("/oauth2callback?state=" + state() + "&code=c");
     RawPeer begun(consent().port(), request.left(20));
     RawPeer silent(consent().port());
