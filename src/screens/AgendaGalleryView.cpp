@@ -9,7 +9,7 @@
 #include "Divider.h"
 #include "GalleryPreviewPane.h"
 #include "GallerySidebar.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "ScreenFonts.h"
 #include "WidgetDesignEditor.h"
 
@@ -18,7 +18,7 @@ AgendaGalleryView::AgendaGalleryView(AgendaModel& model, ScreenServices services
       settingsContent_(defaultSettingsContent(services_)), previewDate_(services_.now()),
       savedSnapshot_(model.snapshot())
 {
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
     setFont(ScreenFonts::body());
     setMinimumSize(minimumWidth, minimumHeight);
     sidebar_ = new GallerySidebar(*this, this);
@@ -204,7 +204,7 @@ void AgendaGalleryView::changeEvent(QEvent* event)
 {
     // The desktop switched between light and dark: the accent's link tint follows.
     if (event->type() == QEvent::PaletteChange)
-        ScreenColors::applyAccent(this);
+        ScreenBrand::applyAccent(this);
     QWidget::changeEvent(event);
 }
 

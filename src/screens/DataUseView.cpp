@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "LinkButton.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
 #include "TamselBrand.h"
@@ -33,7 +33,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 DataUseView::DataUseView(ScreenServices services, QWidget* parent) : QScrollArea(parent), services_(std::move(services))
 {
     setFixedSize(600, 680);
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "ScreenBrand.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 #include "ScreenText.h"
@@ -46,7 +47,7 @@ public:
             painter->drawRoundedRect(plate, 8, 8);
         }
         if ((option.state & QStyle::State_HasFocus) && list_.hasFocus()) {
-            QColor ring = ScreenColors::accent();
+            QColor ring = ScreenBrand::accent();
             ring.setAlphaF(0.6f);
             painter->setPen(QPen(ring, 1.5));
             painter->setBrush(Qt::NoBrush);
@@ -68,7 +69,7 @@ private:
         const int textHeight = nameMetrics.height() + 3 + subtitleMetrics.height();
         const int top = inner.top() + (inner.height() - textHeight) / 2;
         const QPixmap symbol =
-            SymbolIcon::pixmap(index.data(DesignList::symbolRole).toString(), 14, ScreenColors::accent(), false,
+            SymbolIcon::pixmap(index.data(DesignList::symbolRole).toString(), 14, ScreenBrand::accent(), false,
                                std::max(2.0, painter->device()->devicePixelRatioF()));
         painter->drawPixmap(QPointF(inner.left() + (symbolWidth - 14) / 2.0, inner.center().y() - 7.0), symbol);
         const int textLeft = inner.left() + symbolWidth + gap;

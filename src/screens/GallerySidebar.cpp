@@ -8,6 +8,7 @@
 
 #include "AgendaGalleryView.h"
 #include "DateFormat.h"
+#include "ScreenBrand.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
@@ -72,7 +73,7 @@ QWidget* GallerySidebar::designActions()
                            tr("Add design"), box);
     auto* menu = new QMenu(add_);
     for (const AgendaStyle style : allCases<AgendaStyle>()) {
-        menu->addAction(SymbolIcon::icon(DesignList::symbol(style), 14, ScreenColors::accent()),
+        menu->addAction(SymbolIcon::icon(DesignList::symbol(style), 14, ScreenBrand::accent()),
                         qText(displayTitle(style)), &gallery_, [this, style] { gallery_.addDesign(style); });
     }
     add_->setMenu(menu);

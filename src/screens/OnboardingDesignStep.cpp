@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "AppearanceScheme.h"
 #include "CalendarWidgetContent.h"
 #include "EnumPicker.h"
 #include "SampleDate.h"
@@ -147,7 +148,7 @@ void OnboardingDesignStep::refreshPreview()
     using namespace viewkit;
     const WidgetDesign design = selectedDesign();
     const Moment date = sampleDate(services_.now());
-    preview_->setColorScheme(ScreenColors::scheme(design.options.appearance));
+    preview_->setColorScheme(appearanceScheme(design.options.appearance));
     // The window's own background in the preview's scheme, with a hairline round it.
     const Color background = preview_->colorScheme() == ColorScheme::dark ? Color::gray(0.12) : Color::white();
     const View content = CalendarWidgetContent{design.style, AgendaSnapshot::sample(date), date, true, design.options};

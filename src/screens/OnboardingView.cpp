@@ -12,7 +12,7 @@
 #include "OnboardingWelcomeStep.h"
 #include "ProminentButton.h"
 #include "PushButton.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
 #include "ScreenText.h"
@@ -33,7 +33,7 @@ OnboardingView::OnboardingView(AgendaModel& model, QStringList steps, std::funct
       services_(std::move(services))
 {
     setMinimumSize(860, 690);
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "AppearanceScheme.h"
 #include "PreviewCard.h"
-#include "ScreenColors.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void PreviewCardWidget::showDesign(const WidgetDesign& design, const SharedSnaps
     shown_ = next;
     const viewkit::Size cardSize = PreviewSizes::cardSize(size);
     const QSize before = card_->size();
-    card_->setColorScheme(ScreenColors::scheme(design.options.appearance));
+    card_->setColorScheme(appearanceScheme(design.options.appearance));
     card_->setView(PreviewCard{design.style, snapshot, date, sample, design.options, cardSize}, cardSize);
     if (card_->size() != before) {
         setFixedSize(card_->width() + 2 * sideMargin, card_->height() + topMargin + bottomMargin);

@@ -23,7 +23,7 @@ void ProminentButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor plate = ScreenColors::accent();
+    QColor plate = ScreenColors::accent(palette());
     if (!isEnabled())
         plate.setAlphaF(0.4f);
     else if (isDown())
@@ -34,7 +34,7 @@ void ProminentButton::paintEvent(QPaintEvent*)
     painter.setBrush(plate);
     painter.drawRoundedRect(area, radius, radius);
     if (hasFocus()) {
-        QColor ring = ScreenColors::accent();
+        QColor ring = ScreenColors::accent(palette());
         ring.setAlphaF(0.5f);
         painter.setPen(QPen(ring, 2.5));
         painter.setBrush(Qt::NoBrush);

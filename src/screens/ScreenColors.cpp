@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "TamselBrand.h"
-
 namespace ScreenColors {
 
 namespace {
@@ -31,19 +29,6 @@ viewkit::ColorScheme scheme(const QPalette& palette)
     return isDark(palette) ? viewkit::ColorScheme::dark : viewkit::ColorScheme::light;
 }
 
-std::optional<viewkit::ColorScheme> scheme(AgendaAppearance appearance)
-{
-    switch (appearance) {
-    case AgendaAppearance::light:
-        return viewkit::ColorScheme::light;
-    case AgendaAppearance::dark:
-        return viewkit::ColorScheme::dark;
-    case AgendaAppearance::system:
-        break;
-    }
-    return std::nullopt;
-}
-
 QColor qColor(const viewkit::Color& color)
 {
     return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
@@ -55,18 +40,18 @@ viewkit::Color viewColor(const QColor& color)
     return viewkit::Color::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
 }
 
-QColor accent()
+QColor accent(const QPalette& palette)
 {
-    return qColor(TamselBrand::accent);
+    return palette.color(QPalette::Active, QPalette::Highlight);
 }
 
-void applyAccent(QWidget* widget)
+void applyAccent(QWidget* widget, const QColor& accent)
 {
     QPalette palette = widget->palette();
     // The accent is too dark to read as link text on a dark window; a lighter tint is.
-    const QColor link = isDark(palette) ? accent().lighter(150) : accent();
+    const QColor link = isDark(palette) ? accent.lighter(150) : accent;
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, accent());
+        palette.setColor(group, QPalette::Highlight, accent);
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
         palette.setColor(group, QPalette::Link, link);
     }

@@ -3,35 +3,31 @@
 #include <QColor>
 #include <QPalette>
 
-#include <optional>
-
 #include "Color.h"
-#include "DesignEnums.h"
 #include "Environment.h"
 
 class QWidget;
 
 // The colours the application's screens share, for the Qt controls and for the drawn
 // content alike. Light or dark always follows the desktop's palette as it reaches a
-// widget (its window colour); the accent is the brand's.
+// widget (its window colour); the accent is the one a screen gives its widgets with
+// applyAccent, and reaches every control inside through the palette.
 namespace ScreenColors {
 
 // Dark when the palette's window colour is dark.
 viewkit::ColorScheme scheme(const QPalette& palette);
 bool isDark(const QPalette& palette);
-// The scheme a design's appearance draws in: light or dark as chosen, none for "Match
-// System Settings", which follows the palette of the window showing the design.
-std::optional<viewkit::ColorScheme> scheme(AgendaAppearance appearance);
 
 // A view-kit colour as a Qt colour, and back.
 QColor qColor(const viewkit::Color& color);
 viewkit::Color viewColor(const QColor& color);
 
-// TamselBrand's accent, sRGB 0.13, 0.43, 0.85.
-QColor accent();
-// Gives `widget` (and what it holds) the brand's accent for selections, focus and links,
-// leaving every other colour to the desktop's palette.
-void applyAccent(QWidget* widget);
+// The accent the palette carries (its active highlight): the one applyAccent gave the
+// screen, for the plates, rings and switches of the controls.
+QColor accent(const QPalette& palette);
+// Gives `widget` (and what it holds) `accent` for selections, focus and links, leaving
+// every other colour to the desktop's palette.
+void applyAccent(QWidget* widget, const QColor& accent);
 
 // The primary ink of the palette (its window text).
 QColor primaryText(const QPalette& palette);

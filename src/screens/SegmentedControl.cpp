@@ -138,7 +138,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     painter.setBrush(ScreenColors::quaternaryFill(palette(), ScreenColors::isDark(palette()) ? 1.0 : 0.8));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     if (hasFocus()) {
-        QColor ring = ScreenColors::accent();
+        QColor ring = ScreenColors::accent(palette());
         ring.setAlphaF(0.5f);
         painter.setPen(QPen(ring, 2));
         painter.setBrush(Qt::NoBrush);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "AgendaCard.h"
+#include "AppearanceScheme.h"
 #include "SampleDate.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
@@ -65,7 +66,7 @@ void SetupPreviewColumn::refresh()
     const AgendaCard card = connected ? AgendaCard{snapshot, now, 4, false, false, 2}
                                       : AgendaCard{AgendaSnapshot::sample(sample), sample, 4, false, true, 2};
     // The card shows the default design's appearance, whatever the desktop's.
-    card_->setColorScheme(ScreenColors::scheme(model_.widgetPreferences().defaultDesign().options.appearance));
+    card_->setColorScheme(appearanceScheme(model_.widgetPreferences().defaultDesign().options.appearance));
     card_->setView(View(card)
                        .padding(20)
                        .frame(278, 305)

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Divider.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "ScreenFonts.h"
 #include "SetupConnectionSection.h"
 #include "SetupPreviewColumn.h"
@@ -18,7 +18,7 @@ using ScreenFonts::with;
 SetupView::SetupView(AgendaModel& model, ScreenServices services, QWidget* parent) : QWidget(parent), model_(model)
 {
     setFixedSize(760, 660);
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -11,7 +11,10 @@ Sheet::Sheet(QWidget* parent)
     : QDialog(parent), done_(new QPushButton(tr("Done"), this)), scroll_(ScreenFit::scrolling(nullptr))
 {
     setWindowModality(Qt::WindowModal);
-    ScreenColors::applyAccent(this);
+    // A sheet is a window of its own, which its parent's palette does not reach: it carries
+    // the accent its parent's screen was given.
+    if (parent)
+        ScreenColors::applyAccent(this, ScreenColors::accent(parent->palette()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -10,7 +10,8 @@ class ScreenFit;
 // button above the content. Done answers Return wherever the focus is in the content (no
 // other button of the content takes Return from it; Space presses the focused one), and
 // Escape closes the sheet as well. The sheet opens no larger than its screen's room, and
-// its content scrolls below the bar where the screen is smaller than the content.
+// its content scrolls below the bar where the screen is smaller than the content. It
+// carries the accent of the window it belongs to.
 //
 //     auto* sheet = new Sheet(window);
 //     sheet->setContent(new SetupView(model));

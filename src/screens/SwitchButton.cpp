@@ -42,7 +42,7 @@ void SwitchButton::paintEvent(QPaintEvent*)
     const QRectF track((width() - trackWidth) / 2.0, (height() - trackHeight) / 2.0, trackWidth, trackHeight);
     const double radius = trackHeight / 2.0;
     const QPalette& colors = palette();
-    const QColor on = ScreenColors::accent();
+    const QColor on = ScreenColors::accent(colors);
     const QColor off = ScreenColors::isDark(colors) ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 40);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isChecked() ? on : off);

@@ -57,7 +57,7 @@ void ViewWidget::setColorScheme(std::optional<viewkit::ColorScheme> scheme)
     relayout();
 }
 
-void ViewWidget::openLinksWith(LinkOpener open)
+void ViewWidget::openLinksWith(std::function<void(const QUrl& url)> open)
 {
     disconnect(opener_);
     opener_ = connect(this, &SceneWidget::linkActivated, this,

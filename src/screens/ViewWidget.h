@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPixmap>
+#include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "Environment.h"
 #include "Geometry.h"
-#include "LinkOpener.h"
 #include "SceneWidget.h"
 #include "View.h"
 
@@ -40,7 +41,7 @@ public:
     // Draws in `scheme`, or (nothing) in the scheme of the widget's palette.
     void setColorScheme(std::optional<viewkit::ColorScheme> scheme);
     // Hands every link the drawing opens (by click or key) to `open`.
-    void openLinksWith(LinkOpener open);
+    void openLinksWith(std::function<void(const QUrl& url)> open);
 
     const viewkit::View& view() const { return view_; }
     viewkit::Size viewSize() const { return size_; }

@@ -9,6 +9,7 @@
 #include "LinkButton.h"
 #include "PushButton.h"
 #include "RoundedPlate.h"
+#include "ScreenBrand.h"
 #include "ScreenColors.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
@@ -75,7 +76,7 @@ WidgetSetupView::WidgetSetupView(AgendaModel& model, bool compact, ScreenService
     for (const auto signal : {&AgendaModel::widgetCountChanged, &AgendaModel::legacyWidgetCountChanged,
                               &AgendaModel::widgetCheckErrorChanged})
         connect(&model_, signal, this, &WidgetSetupView::refresh);
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
     refresh();
 }
 
@@ -95,7 +96,7 @@ QWidget* WidgetSetupView::header()
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(14);
     auto* symbol = new QLabel(row);
-    symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("rectangle.on.rectangle"), 29, ScreenColors::accent()));
+    symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("rectangle.on.rectangle"), 29, ScreenBrand::accent()));
     symbol->setFixedSize(34, 34);
     symbol->setAlignment(Qt::AlignCenter);
     line->addWidget(symbol);

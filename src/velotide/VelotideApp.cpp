@@ -8,7 +8,7 @@
 
 #include "AgendaModel.h"
 #include "DataUseView.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "ScreenFit.h"
 #include "SetupView.h"
 #include "WidgetSetupView.h"
@@ -57,7 +57,7 @@ QWidget* scrollingGuide(QWidget* guide)
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     ScreenFit::keep(scroll, scroll, ScreenFit::Resizing::fixed, widgetSetupSize);
-    ScreenColors::applyAccent(scroll);
+    ScreenBrand::applyAccent(scroll);
     return scroll;
 }
 

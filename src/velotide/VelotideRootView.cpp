@@ -6,7 +6,7 @@
 #include "AgendaGalleryView.h"
 #include "AgendaModel.h"
 #include "OnboardingView.h"
-#include "ScreenColors.h"
+#include "ScreenBrand.h"
 #include "UserDefaults.h"
 
 const QStringList& VelotideRootView::onboardingSteps()
@@ -22,7 +22,7 @@ VelotideRootView::VelotideRootView(AgendaModel& model, UserDefaults& defaults, S
       openWindow_(std::move(openWindow))
 {
     // The accent colour marks selections, checked controls and links of both screens.
-    ScreenColors::applyAccent(this);
+    ScreenBrand::applyAccent(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
