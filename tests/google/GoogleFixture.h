@@ -31,6 +31,15 @@ protected:
         reconnect();
     }
 
+    // The test session's Secret Service outlives a test: leave it as the test found it,
+    // so that tests run in one program do not see each other's client or sign-in.
+    void TearDown() override
+    {
+        connection.reset();
+        for (const auto account : {CredentialStore::clientAccount, CredentialStore::refreshAccount, CredentialStore::scopesAccount})
+            store.remove(account);
+    }
+
     // A new connection to the server, with the current sign-in settings.
     void reconnect()
     {
