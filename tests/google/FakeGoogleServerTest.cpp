@@ -10,6 +10,7 @@
 #include "AwaitTask.h"
 #include "FakeGoogleServer.h"
 #include "GoogleHttp.h"
+#include "TestSupport.h"
 
 using testing_support::await;
 
@@ -19,7 +20,8 @@ TEST(FakeGoogleServerTest, CalendarRequestsNeedATokenItIssuedThatHasNotExpired)
 {
     testing_support::ensureApplication();
     FakeGoogleServer server;
-    Moment now = Moment::now();
+    // The server's own clock, held at a moment of the test's choosing.
+    Moment now = testing_support::utc(2026, 3, 29, 0, 59, 30);
     server.setClock([&] { return now; });
     server.setHandler([](const FakeGoogleServer::Request& r) {
         if (r.path() == FakeGoogleServer::tokenPath)

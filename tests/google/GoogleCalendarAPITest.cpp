@@ -128,7 +128,8 @@ TEST_F(GoogleCalendarAPITest, OneRefreshServesEveryRequestWhileTheTokenIsValid)
 // says: the refused request is sent once more with a new token.
 TEST_F(GoogleCalendarAPITest, ATokenGoogleLetExpireIsReplacedOnce)
 {
-    Moment googleNow = Moment::now();
+    // Google's clock is its own: held at a moment of the test's choosing, apart from the client's.
+    Moment googleNow = testing_support::utc(2026, 10, 25, 0, 58);
     server->setClock([&] { return googleNow; });
     tokenAnswer = [&](const Request&) {
         return Response{200, R"({"access_token": "access-)" + std::to_string(tokenRequests) + R"(", "expires_in": 120})", {}};
