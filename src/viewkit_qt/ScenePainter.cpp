@@ -9,7 +9,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <variant>
@@ -182,48 +184,79 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene, const Rect& area
 
 namespace {
 
-// The `rows` rows of pixels of `image` from `top` down, as an image that shares them.
-QImage band(QImage& image, int top, int rows)
+// The pixels of `image` in `rect`, as an image that shares them.
+QImage pixelsIn(QImage& image, const QRect& rect)
 {
-    return {image.bits() + static_cast<qsizetype>(top) * image.bytesPerLine(), image.width(), rows, image.bytesPerLine(),
-            image.format()};
+    const qsizetype offset = static_cast<qsizetype>(rect.top()) * image.bytesPerLine() + rect.left() * (image.depth() / 8);
+    return {image.bits() + offset, rect.width(), rect.height(), image.bytesPerLine(), image.format()};
 }
 
-// Fills `band` and paints the scene at `scale` on it, moved up by `top` pixels. A whole
-// number of pixels moves every edge's coverage along unchanged, so a band of an image
-// gets exactly the pixels that painting the whole image would give it. The scale is the
-// painter's own: Qt scales a painter by its image's device pixel ratio only from 1 up.
-void paintBand(QImage& band, int top, const Scene& scene, double scale, const QColor& background)
+// A picture is painted in horizontal bands, each on an image of its own rows with the scene
+// moved up by the band's top. Qt flattens curves and places edges from the painter's
+// coordinates, so where a band begins can move an edge pixel by a level: the bands of a
+// picture are fixed by its height alone, never by how many threads paint them, and a
+// picture painted again in part is painted in the same bands.
+constexpr int bandCount = 4;
+
+struct Bands {
+    int height = 0; // the picture's
+    int rows = 1;   // of each band but the last
+
+    explicit Bands(int pictureHeight) : height(pictureHeight), rows(std::max((pictureHeight + bandCount - 1) / bandCount, 1)) {}
+    int count() const { return (height + rows - 1) / rows; }
+    int top(int index) const { return index * rows; }
+    // The band's pixels in a picture `width` pixels wide.
+    QRect rect(int index, int width) const { return {0, top(index), width, std::min(rows, height - top(index))}; }
+};
+
+// Paints the items of `scene` that may reach `area` (in a picture's pixels) at `scale` on
+// `pixels`, the pixels of the picture's band from row `top` down, over what they hold.
+// The scale is the painter's own: Qt scales a painter by its image's device pixel ratio
+// only from 1 up.
+void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const QRect& area)
 {
-    band.fill(background);
-    QPainter painter(&band);
+    QPainter painter(&pixels);
     painter.translate(0, -top);
     painter.scale(scale, scale);
-    paintArea(painter, scene, Area{.top = top / scale, .bottom = (top + band.height()) / scale});
+    paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale});
 }
 
-// Bands painted at once. Each band's painter goes through every item (Qt drops those
-// outside it cheaply), so beyond a few bands the repeated work eats the gain.
-constexpr int mostBands = 4;
-
-// Paints the scene at `scale` on `image` in `bands` horizontal bands, each in a thread of
-// `pool`, side by side.
-void paintInBands(QImage& image, const Scene& scene, double scale, const QColor& background, QThreadPool& pool,
-                  int bands)
+// Paints the scene at `scale` on `image` over `background`, band by band. The bands are
+// painted side by side by those of Qt's pool threads that are idle, each taking the next
+// band still to paint. A thread of the pool paints bands too; a thread outside it leaves
+// them to the pool, waiting for a pool thread when none is idle: Qt's raster engine hands
+// each large fill painted outside its pool to that pool in pieces and waits for them,
+// which costs more than the fill itself and would wait for a busy pool all the same.
+void paintBands(QImage& image, const Scene& scene, double scale, const QColor& background)
 {
-    const int bandRows = std::max((image.height() + bands - 1) / bands, 1);
-    std::vector<std::pair<int, QImage>> parts; // each band's top row and its pixels
-    for (int top = 0; top < image.height(); top += bandRows) {
-        parts.emplace_back(top, band(image, top, std::min(bandRows, image.height() - top)));
+    const Bands bands(image.height());
+    std::atomic<int> next = 0;
+    const auto paintRest = [&] {
+        for (int index = next++; index < bands.count(); index = next++) {
+            const QRect band = bands.rect(index, image.width());
+            QImage pixels = pixelsIn(image, band);
+            pixels.fill(background);
+            paintBand(pixels, band.top(), scene, scale, band);
+        }
+    };
+    QSemaphore helped;
+    const auto help = [&] {
+        paintRest();
+        helped.release();
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const bool inPool = pool.contains(QThread::currentThread());
+    int helpers = 0;
+    while (helpers < bands.count() - (inPool ? 1 : 0) && pool.tryStart(help)) {
+        ++helpers;
     }
-    QSemaphore done;
-    for (auto& part : parts) {
-        pool.start([&] {
-            paintBand(part.second, part.first, scene, scale, background);
-            done.release();
-        });
+    if (inPool) {
+        paintRest();
+    } else if (helpers == 0) {
+        pool.start(help);
+        ++helpers;
     }
-    done.acquire(static_cast<int>(parts.size()));
+    helped.acquire(helpers);
 }
 
 // The longest side of an image, in pixels: far beyond any widget at any sensible scale,
@@ -241,6 +274,28 @@ std::optional<int> pixels(double points, double scale)
     return static_cast<int>(count);
 }
 
+// An image of `size` pixels in `format` that this thread paints on and then takes pixels
+// from: kept, since a window's picture is painted again in part every minute.
+QImage& scratchImage(const QSize& size, QImage::Format format)
+{
+    thread_local QImage scratch;
+    if (scratch.size() != size || scratch.format() != format) {
+        scratch = QImage(size, format);
+        scratch.fill(Qt::transparent);
+    }
+    return scratch;
+}
+
+// Copies the pixels of `from` in `rect` to `to` at `at`; the two images are in one format.
+void copyPixels(const QImage& from, const QRect& rect, QImage& to, QPoint at)
+{
+    const qsizetype bytes = static_cast<qsizetype>(rect.width()) * (from.depth() / 8);
+    for (int row = 0; row < rect.height(); ++row) {
+        std::memcpy(to.scanLine(at.y() + row) + at.x() * (to.depth() / 8),
+                    from.constScanLine(rect.y() + row) + rect.x() * (from.depth() / 8), static_cast<std::size_t>(bytes));
+    }
+}
+
 } // namespace
 
 QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
@@ -251,21 +306,7 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
         return {};
     }
     QImage image(*width, *height, QImage::Format_ARGB32_Premultiplied);
-    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
-    // Qt's raster engine hands each large translucent fill to its global thread pool in
-    // pieces and waits for them, which costs far more than the fill itself; it fills
-    // serially inside a thread of that pool. So the image is painted in horizontal bands,
-    // each in a thread of that pool, side by side.
-    //
-    // Bands only pay where they run at the same time, for every band goes through the
-    // whole scene: there are as many as the pool has idle threads (one when none is idle).
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int bands = std::clamp(pool.maxThreadCount() - pool.activeThreadCount(), 1, mostBands);
-    if (pool.contains(QThread::currentThread())) {
-        paintBand(image, 0, scene, scale, fill);
-    } else {
-        paintInBands(image, scene, scale, fill, pool, bands);
-    }
+    paintBands(image, scene, scale, background ? qtColor(*background) : QColor(Qt::transparent));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -281,9 +322,7 @@ bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& nex
     if (!changed) {
         return false;
     }
-    // The changed area grown to whole pixels. Each of them is painted again from the
-    // background up, with every item that may reach it in the order of the scene, so it
-    // gets the value that painting the whole picture would give it.
+    // The changed area grown to whole pixels.
     const QRect pixels = QRect(QPoint(static_cast<int>(std::floor(changed->x * scale)), static_cast<int>(std::floor(changed->y * scale))),
                                QPoint(static_cast<int>(std::ceil(changed->maxX() * scale)) - 1,
                                       static_cast<int>(std::ceil(changed->maxY() * scale)) - 1))
@@ -291,15 +330,24 @@ bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& nex
     if (pixels.isEmpty()) {
         return false;
     }
-    QImage whole = band(picture, 0, picture.height());
-    QPainter painter(&whole);
-    painter.setClipRect(pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(pixels, background ? qtColor(*background) : QColor(Qt::transparent));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.scale(scale, scale);
-    paintArea(painter, next,
-              Area{pixels.left() / scale, pixels.top() / scale, (pixels.right() + 1) / scale, (pixels.bottom() + 1) / scale});
+    // Each band that the changed pixels meet is painted again as a whole picture's band is
+    // painted, on an image as large as the band, with every item that may reach them, and
+    // the changed pixels are taken from it. (A clip would not do: Qt cuts thin lines at the
+    // edges of a clip and steps along them from there, which moves their pixels.)
+    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
+    const Bands bands(picture.height());
+    for (int index = 0; index < bands.count(); ++index) {
+        const QRect band = bands.rect(index, picture.width());
+        const QRect part = pixels.intersected(band);
+        if (part.isEmpty()) {
+            continue;
+        }
+        QImage& scratch = scratchImage(band.size(), picture.format());
+        const QRect inScratch = part.translated(0, -band.top());
+        pixelsIn(scratch, inScratch).fill(fill);
+        paintBand(scratch, band.top(), next, scale, part);
+        copyPixels(scratch, inScratch, picture, part.topLeft());
+    }
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "Text.h"
 #include "TextShaper.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,26 +269,10 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-// The scene painted on one image at once, as a widget paints it.
-QImage paintedInOne(const Scene& scene, double scale, std::optional<Color> background)
-{
-    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(background ? QColor::fromRgbF(static_cast<float>(background->red), static_cast<float>(background->green),
-                                             static_cast<float>(background->blue))
-                          : QColor(Qt::transparent));
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    ScenePainter::paint(painter, scene);
-    painter.end();
-    image.setDevicePixelRatio(scale);
-    return image;
-}
-
 // A picture painted again only where the next scene differs gets exactly the pixels of a
-// picture of the next scene painted whole at once (at a scale that is no whole number, Qt
-// may round an edge pixel a level or two otherwise inside a clip), whatever changed: the now line moving, an item
-// added or gone, a clip, a text, the size; nothing is painted when nothing changed.
+// picture of the next scene painted whole, at every scale, whatever changed: the now line
+// moving (also across where the picture's bands meet), an item added or gone, a block
+// reaching over two bands, a clip, a text, the size; nothing is painted when nothing changed.
 TEST_F(ScenePainterTest, repaintingWhereTheSceneChangedGivesThePixelsOfAWholePicture)
 {
     const Scene shown = busyPicture(45.3);
@@ -294,6 +280,8 @@ TEST_F(ScenePainterTest, repaintingWhereTheSceneChangedGivesThePixelsOfAWholePic
     withoutLine.items.erase(withoutLine.items.end() - 3, withoutLine.items.end() - 1);
     Scene otherClip = shown;
     std::get<ClipBegin>(otherClip.items[otherClip.items.size() - 7]).outline.cornerRadius = 6;
+    Scene otherBlock = shown;
+    std::get<ShapeItem>(otherBlock.items[1]).fill = Color::rgb(0.2, 0.6, 0.3).opacityScaled(0.5);
     Scene larger = shown;
     larger.size.height += 20;
     const struct {
@@ -304,26 +292,85 @@ TEST_F(ScenePainterTest, repaintingWhereTheSceneChangedGivesThePixelsOfAWholePic
         {"the now line moves a long way", busyPicture(90.2)},
         {"the now line goes", withoutLine},
         {"the now line comes", shown},
+        {"a block over two bands", otherBlock},
         {"a clip's corners", otherClip},
         {"a text", busyPicture(45.3, "Day Timeline")},
         {"the size", larger},
     };
-    for (const double scale : {1.0, 1.5, 2.0}) {
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
         for (const std::optional<Color> background : {std::optional(Color::white()), std::optional<Color>()}) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(testing::Message() << c.change << " at " << scale << (background ? " on white" : " on nothing"));
                 const Scene& before = std::string(c.change) == "the now line comes" ? withoutLine : shown;
-                QImage picture = paintedInOne(before, scale, background);
+                QImage picture = ScenePainter::image(before, scale, background);
                 EXPECT_TRUE(ScenePainter::repaint(picture, before, c.next, background));
-                const QImage whole = paintedInOne(c.next, scale, background);
+                const QImage whole = ScenePainter::image(c.next, scale, background);
                 ASSERT_EQ(picture.size(), whole.size());
                 EXPECT_EQ(picture.devicePixelRatio(), scale);
-                EXPECT_LE(largestDifference(picture, whole), scale == std::floor(scale) ? 0 : 2);
+                EXPECT_EQ(largestDifference(picture, whole), 0);
             }
-            QImage picture = paintedInOne(shown, scale, background);
+            QImage picture = ScenePainter::image(shown, scale, background);
             const QImage before = picture;
             EXPECT_FALSE(ScenePainter::repaint(picture, shown, busyPicture(45.3), background));
             EXPECT_TRUE(picture == before);
+        }
+    }
+}
+
+// The scene painted at `scale` while Qt's global pool has `threads` threads, by a thread
+// outside the pool, or by the last of them while every other one is busy.
+QImage paintedWithPoolThreads(const Scene& scene, double scale, int threads, bool othersBusy)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int kept = pool.maxThreadCount();
+    pool.setMaxThreadCount(threads);
+    QImage image;
+    if (!othersBusy) {
+        image = ScenePainter::image(scene, scale, Color::white());
+    } else {
+        QSemaphore busy, free, painted;
+        for (int other = 1; other < threads; ++other) {
+            pool.start([&] {
+                busy.release();
+                free.acquire();
+            });
+        }
+        busy.acquire(threads - 1);
+        pool.start([&] {
+            image = ScenePainter::image(scene, scale, Color::white());
+            painted.release();
+        });
+        painted.acquire();
+        free.release(threads - 1);
+    }
+    pool.waitForDone();
+    pool.setMaxThreadCount(kept);
+    return image;
+}
+
+// A picture has the same pixels however many of Qt's pool threads are idle to paint it:
+// the blocks, circles and texts of a busy picture cross where its bands meet at every scale.
+TEST_F(ScenePainterTest, aPictureHasTheSamePixelsWhateverThreadsPaintIt)
+{
+    const struct {
+        const char* threads;
+        int poolThreads;
+        bool othersBusy;
+    } cases[] = {
+        {"one pool thread", 1, false},
+        {"two pool threads", 2, false},
+        {"three pool threads", 3, false},
+        {"a pool thread while the three others are busy", 4, true},
+        {"the only pool thread", 1, true},
+    };
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        const Scene scene = busyPicture(45.3);
+        const QImage idle = paintedWithPoolThreads(scene, scale, 4, false);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "painted by " << c.threads << " at " << scale);
+            const QImage image = paintedWithPoolThreads(scene, scale, c.poolThreads, c.othersBusy);
+            ASSERT_EQ(image.size(), idle.size());
+            EXPECT_EQ(largestDifference(image, idle), 0);
         }
     }
 }
