@@ -6,7 +6,6 @@
 #include "Link.h"
 #include "Shape.h"
 
-#include <functional>
 #include <memory>
 
 namespace viewkit {
@@ -67,13 +66,36 @@ private:
     Shape shape_;
 };
 
+// What a mark records about its child's bounds in the scene.
+class MarkRecord {
+public:
+    virtual ~MarkRecord() = default;
+    virtual void operator()(const Rect& bounds, SceneBuilder& out) const = 0;
+};
+
+// A mark record holding the callable `F` itself.
+template <class F>
+class MarkRecordOf final : public MarkRecord {
+public:
+    explicit MarkRecordOf(F record) : record_(std::move(record)) {}
+    void operator()(const Rect& bounds, SceneBuilder& out) const override { record_(bounds, out); }
+
+private:
+    F record_;
+};
+
+template <class F>
+std::shared_ptr<const MarkRecord> markRecord(F record)
+{
+    return std::make_shared<const MarkRecordOf<F>>(std::move(record));
+}
+
 // Records something about the child's bounds in the scene, before the child is drawn (so
 // containers come before what they contain); the layout is the child's. The record is
 // shared with the view rather than copied, with the texts it holds, into every element.
 class MarkElement final : public ChildElement {
 public:
-    using Record = std::function<void(const Rect& bounds, SceneBuilder& out)>;
-    using SharedRecord = std::shared_ptr<const Record>;
+    using SharedRecord = std::shared_ptr<const MarkRecord>;
 
     MarkElement(std::unique_ptr<Element> child, SharedRecord record)
         : ChildElement(std::move(child)), record_(std::move(record))
@@ -101,16 +123,20 @@ View layered(const View& primary, const View& secondary, Alignment alignment, bo
     });
 }
 
-View marked(const View& view, std::function<MarkElement::Record(const ResolveContext&)> makeRecord)
+// `view` marked with the record that `makeRecord` makes in the view's context.
+template <class MakeRecord>
+View markedInContext(const View& view, MakeRecord makeRecord)
 {
     return modified(view, [makeRecord](std::unique_ptr<Element> child, const ResolveContext& context) {
-        return std::make_unique<MarkElement>(std::move(child), std::make_shared<const MarkElement::Record>(makeRecord(context)));
+        return std::make_unique<MarkElement>(std::move(child), markRecord(makeRecord(context)));
     });
 }
 
-View marked(const View& view, MarkElement::Record record)
+// `view` marked with `record`, a callable taking the bounds and the scene builder.
+template <class Record>
+View marked(const View& view, Record record)
 {
-    auto shared = std::make_shared<const MarkElement::Record>(std::move(record));
+    auto shared = markRecord(std::move(record));
     return modified(view, [shared](std::unique_ptr<Element> child, const ResolveContext&) {
         return std::make_unique<MarkElement>(std::move(child), shared);
     });
@@ -142,12 +168,13 @@ View View::clipShape(const Shape& shape) const
 
 View View::help(std::string text) const
 {
-    return marked(*this, [text](const Rect& bounds, SceneBuilder& out) { out.addTooltip(bounds, text); });
+    return marked(*this,
+                  [text = std::move(text)](const Rect& bounds, SceneBuilder& out) { out.addTooltip(bounds, text); });
 }
 
 View View::accessibilityLabel(std::string label) const
 {
-    return marked(*this, [label](const Rect& bounds, SceneBuilder& out) {
+    return marked(*this, [label = std::move(label)](const Rect& bounds, SceneBuilder& out) {
         out.addAccessibility(AccessibilityItem::Kind::element, bounds, label);
     });
 }
@@ -172,12 +199,12 @@ View View::privacySensitive(bool sensitive) const
 
 View View::widgetURL(std::string url) const
 {
-    return marked(*this, [url](const Rect&, SceneBuilder& out) { out.setWidgetURL(url); });
+    return marked(*this, [url = std::move(url)](const Rect&, SceneBuilder& out) { out.setWidgetURL(url); });
 }
 
 View View::containerBackground(const Style& style) const
 {
-    return marked(*this, [style](const ResolveContext& context) {
+    return markedInContext(*this, [style](const ResolveContext& context) {
         const Color color = style.resolve(context.environment);
         return [color](const Rect&, SceneBuilder& out) { out.setContainerBackground(color); };
     });
@@ -185,7 +212,7 @@ View View::containerBackground(const Style& style) const
 
 View Link(std::string url, const View& label)
 {
-    return marked(label, [url](const Rect& bounds, SceneBuilder& out) { out.addLink(bounds, url); });
+    return marked(label, [url = std::move(url)](const Rect& bounds, SceneBuilder& out) { out.addLink(bounds, url); });
 }
 
 } // namespace viewkit

@@ -12,67 +12,16 @@ public:
     void resolveInto(const ResolveContext&, ElementList&) const override {}
 };
 
-class CompositeNode final : public ViewNode {
-public:
-    explicit CompositeNode(std::function<View(const Environment&)> body) : body_(std::move(body)) {}
-
-    std::unique_ptr<Element> resolve(const ResolveContext& context) const override
-    {
-        return body_(context.environment).node().resolve(context);
-    }
-    void resolveInto(const ResolveContext& context, ElementList& out) const override
-    {
-        body_(context.environment).node().resolveInto(context, out);
-    }
-
-private:
-    std::function<View(const Environment&)> body_;
-};
-
 } // namespace
 
-namespace detail {
-std::shared_ptr<const ViewNode> compositeNode(std::function<View(const Environment&)> body)
+// Every absent view shares one node: it holds nothing, and absent views are common.
+View::View()
 {
-    return std::make_shared<CompositeNode>(std::move(body));
+    static const std::shared_ptr<const ViewNode> empty = std::make_shared<EmptyNode>();
+    node_ = empty;
 }
-} // namespace detail
-
-View::View() : node_(std::make_shared<EmptyNode>()) {}
 
 View::View(std::shared_ptr<const ViewNode> node) : node_(std::move(node)) {}
-
-std::unique_ptr<Element> ModifierNode::resolve(const ResolveContext& context) const
-{
-    return wrap_(child_.node().resolve(context.nested()), context);
-}
-
-ResolveContext EnvironmentNode::changed(const ResolveContext& context) const
-{
-    ResolveContext result = context;
-    change_(result.environment);
-    return result;
-}
-
-std::unique_ptr<Element> EnvironmentNode::resolve(const ResolveContext& context) const
-{
-    return child_.node().resolve(changed(context));
-}
-
-void EnvironmentNode::resolveInto(const ResolveContext& context, ElementList& out) const
-{
-    child_.node().resolveInto(changed(context), out);
-}
-
-View modified(const View& view, ModifierNode::Wrap wrap)
-{
-    return View(std::make_shared<ModifierNode>(view, std::move(wrap)));
-}
-
-View View::modifyingEnvironment(std::function<void(Environment&)> change) const
-{
-    return View(std::make_shared<EnvironmentNode>(*this, std::move(change)));
-}
 
 View View::foregroundStyle(const Style& style) const
 {

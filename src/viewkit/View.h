@@ -4,6 +4,7 @@
 #include "EdgeInsets.h"
 #include "Environment.h"
 #include "ProposedSize.h"
+#include "ViewNode.h"
 
 #include <concepts>
 #include <functional>
@@ -110,7 +111,8 @@ public:
     const ViewNode& node() const { return *node_; }
 
 private:
-    View modifyingEnvironment(std::function<void(Environment&)> change) const;
+    template <class Change>
+    View modifyingEnvironment(Change change) const;
 
     std::shared_ptr<const ViewNode> node_;
 };
@@ -128,16 +130,67 @@ View bodyOf(const T& view, const Environment& environment)
 }
 
 namespace detail {
-// A view that resolves through the body of a composite view.
-std::shared_ptr<const ViewNode> compositeNode(std::function<View(const Environment&)> body);
+
+// A view that resolves through the body of a composite view, which it holds itself (one
+// allocation per composite view, built anew for every layout).
+template <CompositeView T>
+class CompositeNode final : public ViewNode {
+public:
+    explicit CompositeNode(T composite) : composite_(std::move(composite)) {}
+
+    std::unique_ptr<Element> resolve(const ResolveContext& context) const override
+    {
+        return bodyOf(composite_, context.environment).node().resolve(context);
+    }
+    void resolveInto(const ResolveContext& context, ElementList& out) const override
+    {
+        bodyOf(composite_, context.environment).node().resolveInto(context, out);
+    }
+
+private:
+    T composite_;
+};
+
+// A view that only changes the environment of its child; it is transparent to stacks.
+// `Change` is held in the node itself rather than in a type-erased function.
+template <class Change>
+class EnvironmentNode final : public ViewNode {
+public:
+    EnvironmentNode(View child, Change change) : child_(std::move(child)), change_(std::move(change)) {}
+
+    std::unique_ptr<Element> resolve(const ResolveContext& context) const override
+    {
+        return child_.node().resolve(changed(context));
+    }
+    void resolveInto(const ResolveContext& context, ElementList& out) const override
+    {
+        child_.node().resolveInto(changed(context), out);
+    }
+
+private:
+    ResolveContext changed(const ResolveContext& context) const
+    {
+        ResolveContext result = context;
+        change_(result.environment);
+        return result;
+    }
+
+    View child_;
+    Change change_;
+};
+
 } // namespace detail
 
 template <CompositeView T>
     requires(!std::same_as<std::remove_cvref_t<T>, View>)
-View::View(T composite)
-    : View(detail::compositeNode(
-          [composite = std::move(composite)](const Environment& environment) { return bodyOf(composite, environment); }))
+View::View(T composite) : View(std::make_shared<detail::CompositeNode<T>>(std::move(composite)))
 {
+}
+
+template <class Change>
+View View::modifyingEnvironment(Change change) const
+{
+    return View(std::make_shared<detail::EnvironmentNode<Change>>(*this, std::move(change)));
 }
 
 template <class T>
