@@ -114,20 +114,30 @@ AgendaSnapshot AgendaSnapshot::ofDay(Moment day) const
 
 AgendaSnapshot AgendaSnapshot::ofDays(const std::vector<Moment>& days) const
 {
+    const std::vector<const AgendaEvent*> held = ofDaysInPlace(days);
+    std::vector<AgendaEvent> kept;
+    kept.reserve(held.size());
+    for (const AgendaEvent* e : held)
+        kept.push_back(*e);
+    return withEvents(std::move(kept));
+}
+
+std::vector<const AgendaEvent*> AgendaSnapshot::ofDaysInPlace(const std::vector<Moment>& days) const
+{
     const Calendar cal = calendar();
     std::vector<DateInterval> intervals;
     intervals.reserve(days.size());
     for (const Moment& day : days)
         intervals.push_back(cal.dayInterval(day));
-    std::vector<AgendaEvent> kept;
+    std::vector<const AgendaEvent*> kept;
     for (const auto& e : events) {
         const bool overlaps = std::any_of(intervals.begin(), intervals.end(), [&e](const DateInterval& day) {
             return e.start < day.end && e.end > day.start;
         });
         if (overlaps)
-            kept.push_back(e);
+            kept.push_back(&e);
     }
-    return withEvents(std::move(kept));
+    return kept;
 }
 
 AgendaSnapshot AgendaSnapshot::withEvents(std::vector<AgendaEvent> kept) const

@@ -45,6 +45,8 @@ struct AgendaSnapshot {
     // This snapshot holding only the events that overlap one of `days` (the start of
     // each), in stored order: what a view of those days reads of them is unchanged.
     AgendaSnapshot ofDays(const std::vector<Moment>& days) const;
+    // The events ofDays(days) holds, where this snapshot holds them.
+    std::vector<const AgendaEvent*> ofDaysInPlace(const std::vector<Moment>& days) const;
     // The start of each day of the week of `containing`, Monday first.
     std::vector<Moment> weekDays(Moment containing) const;
     // Whether the fetched window holds the whole day of `day` (always, without a window).

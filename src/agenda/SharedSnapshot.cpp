@@ -13,3 +13,10 @@ SharedSnapshot::SharedSnapshot(std::shared_ptr<const AgendaSnapshot> snapshot)
     : snapshot_(snapshot ? std::move(snapshot) : std::make_shared<const AgendaSnapshot>())
 {
 }
+
+SharedSnapshot SharedSnapshot::ofDays(const std::vector<Moment>& days) const
+{
+    if (snapshot_->ofDaysInPlace(days).size() == snapshot_->events.size())
+        return *this;
+    return snapshot_->ofDays(days);
+}

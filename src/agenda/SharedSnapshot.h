@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "AgendaSnapshot.h"
 
@@ -19,6 +20,10 @@ public:
     const AgendaSnapshot& operator*() const { return *snapshot_; }
     const AgendaSnapshot* operator->() const { return snapshot_.get(); }
     operator const AgendaSnapshot&() const { return *snapshot_; }
+
+    // The snapshot of only the events on `days` (AgendaSnapshot::ofDays): this one shared
+    // again when it holds no other events, as views of the shown days often are given.
+    SharedSnapshot ofDays(const std::vector<Moment>& days) const;
 
 private:
     std::shared_ptr<const AgendaSnapshot> snapshot_; // never null

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AgendaSnapshot.h"
+#include "SharedSnapshot.h"
 #include "TestSupport.h"
 
 using testing_support::local;
@@ -154,6 +155,22 @@ TEST(AgendaSnapshotOfDays, KeepsTheEventsOfTheGivenDaysInStoredOrder)
     EXPECT_EQ(days.accountID, s.accountID);
     EXPECT_EQ(days.timeZoneID, s.timeZoneID);
     EXPECT_TRUE(s.ofDays({}).events.empty());
+}
+
+TEST(AgendaSnapshotOfDays, ASharedSnapshotIsSharedAgainOnlyWhenItHoldsNoOtherDays)
+{
+    const SharedSnapshot week(snapshotOf({
+        event("wednesday", at(4, 9), at(4, 10)),
+        event("overnight-into-thursday", at(4, 22), at(5, 1)),
+        event("friday", at(6, 9), at(6, 10)),
+    }));
+    // Every event lies on one of the days: the very same snapshot, not a copy.
+    EXPECT_EQ(&*week.ofDays({at(4, 0), at(5, 0), at(6, 0)}), &*week);
+    // A day left out: a snapshot of its own holding only the other days' events.
+    const SharedSnapshot thursday = week.ofDays({at(5, 0)});
+    EXPECT_NE(&*thursday, &*week);
+    EXPECT_EQ(ids(thursday->events), (Ids{"overnight-into-thursday"}));
+    EXPECT_EQ(ids(week->events), (Ids{"wednesday", "overnight-into-thursday", "friday"}));
 }
 
 TEST(AgendaSnapshotWeek, SevenLocalMidnightsFromMonday)
