@@ -6,7 +6,6 @@
 #include "DateFormat.h"
 #include "GeometryReader.h"
 #include "Group.h"
-#include "SharedSnapshot.h"
 #include "Stack.h"
 #include "TimelineAllDayRow.h"
 #include "TimelineDayHeadings.h"
@@ -22,7 +21,7 @@ std::vector<Moment> CalendarTimelineWidgetView::days(const WidgetOptions& option
 {
     if (week)
         return options.days(snapshot, date);
-    return {snapshot.calendar().startOfDay(date)};
+    return {snapshot->calendar().startOfDay(date)};
 }
 
 HourRange CalendarTimelineWidgetView::visibleHours(const WidgetOptions& options, const AgendaSnapshot& snapshot,
@@ -49,7 +48,7 @@ std::string CalendarTimelineWidgetView::title() const
 
 std::string CalendarTimelineWidgetView::subtitle(const std::vector<Moment>& days) const
 {
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     if (!week)
         return DateFormat::format(date, "EEEE, MMMM d", calendar);
     return DateFormat::format(days.front(), "MMM d", calendar) + " \u2013 " +
@@ -61,9 +60,9 @@ std::vector<std::vector<AgendaEvent>> CalendarTimelineWidgetView::allDayLists(co
     std::vector<std::vector<AgendaEvent>> lists;
     for (const Moment& day : days) {
         std::vector<AgendaEvent> allDay;
-        for (AgendaEvent& event : snapshot.dayEvents(day)) {
-            if (event.allDay)
-                allDay.push_back(std::move(event));
+        for (const AgendaEvent* event : snapshot->dayEventsInPlace(day)) {
+            if (event->allDay)
+                allDay.push_back(*event);
         }
         lists.push_back(std::move(allDay));
     }
@@ -77,12 +76,13 @@ View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
     // The parts below read the events of the shown days only, so they are given only
     // those: less to copy into each part, and to search for each day.
     const SharedSnapshot shownEvents = snapshot.ofDays(shown);
-    if (snapshot.connected) {
+    if (snapshot->connected) {
         const auto allDay = allDayLists(shown);
         const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });
         items.push_back(when(week, TimelineDayHeadings{shownEvents, shown, date}));
         items.push_back(when(anyAllDay, TimelineAllDayRow{shownEvents, shown, allDay}));
-        items.push_back(View(TimelineGrid{shownEvents, shown, visibleHours(options, shownEvents, shown), date, week})
+        const HourRange hours = visibleHours(options, shownEvents, shown);
+        items.push_back(View(TimelineGrid{shownEvents, shown, hours, date, week, memo})
                             .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}));
     } else {
         items.push_back(AgendaEmptyView{snapshot, date});

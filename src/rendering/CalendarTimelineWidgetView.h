@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "Environment.h"
 #include "HourRange.h"
 #include "Moment.h"
+#include "SceneMemo.h"
+#include "SharedSnapshot.h"
 #include "View.h"
 #include "WidgetOptions.h"
 
@@ -17,10 +20,12 @@
 // days of its week that the design shows.
 //     CalendarTimelineWidgetView{filteredSnapshot, date, true, false}
 struct CalendarTimelineWidgetView {
-    AgendaSnapshot snapshot; // after the design's filter
+    SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered
     bool week = false; // true: the week timeline; false: the day timeline
     bool sample = false;     // the snapshot is the built-in sample week
+    // Where the day columns are remembered between related layouts; see TimelineGrid.
+    std::shared_ptr<viewkit::SceneMemo> memo = nullptr;
 
     // The shown days: the start of the rendered day, or the design's days of its week.
     std::vector<Moment> days(const WidgetOptions& options) const;

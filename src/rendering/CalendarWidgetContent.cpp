@@ -16,7 +16,8 @@ namespace {
 constexpr double compactWidth = 210;
 constexpr double compactHeight = 200;
 
-View layoutView(AgendaStyle layout, const SharedSnapshot& snapshot, Moment date, bool sample)
+View layoutView(AgendaStyle layout, const SharedSnapshot& snapshot, Moment date, bool sample,
+               const std::shared_ptr<SceneMemo>& memo)
 {
     switch (layout) {
     case AgendaStyle::upNext:
@@ -24,9 +25,9 @@ View layoutView(AgendaStyle layout, const SharedSnapshot& snapshot, Moment date,
     case AgendaStyle::dayList:
         return DayListWidgetView{snapshot, date, sample};
     case AgendaStyle::dayTimeline:
-        return CalendarTimelineWidgetView{snapshot, date, false, sample};
+        return CalendarTimelineWidgetView{snapshot, date, false, sample, memo};
     case AgendaStyle::weekTimeline:
-        return CalendarTimelineWidgetView{snapshot, date, true, sample};
+        return CalendarTimelineWidgetView{snapshot, date, true, sample, memo};
     case AgendaStyle::weekAgenda:
         return WeekZentileView{snapshot, date, sample};
     case AgendaStyle::weekOverview:
@@ -61,9 +62,9 @@ View CalendarWidgetContent::body() const
     // of that instant (a day layout reads its day's), so the others are left out first.
     const AgendaSnapshot& agenda = *snapshot;
     SharedSnapshot shown = options.filtered(agenda.ofDays(agenda.weekDays(date)), date);
-    return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample,
-                           options = options](Size size) {
-        return Group({layoutView(layout(style, size.width, size.height), shown, date, sample)})
+    return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample, options = options,
+                           memo = memo](Size size) {
+        return Group({layoutView(layout(style, size.width, size.height), shown, date, sample, memo)})
             .environment<WidgetOptionsKey>(options);
     });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "SharedSnapshot.h"
 #include "DesignEnums.h"
 #include "Moment.h"
+#include "SceneMemo.h"
 #include "View.h"
 #include "WidgetOptions.h"
 
@@ -16,6 +19,9 @@ struct CalendarWidgetContent {
     Moment date;                             // the instant rendered
     bool sample = false;                     // the snapshot is the built-in sample week
     WidgetOptions options;                   // the design's rendering options
+    // Where parts of the layout are remembered between related renderings (the entries
+    // of one widget timeline, which share their agenda); none: each is drawn afresh.
+    std::shared_ptr<viewkit::SceneMemo> memo = nullptr;
 
     // A space is compact below 210 points of width or 200 of height.
     static bool isCompact(double width, double height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "SharedSnapshot.h"
 #include "DesignEnums.h"
@@ -10,6 +11,7 @@
 #include "TimelinePlacement.h"
 #include "TimelineTimeScale.h"
 #include "View.h"
+#include "WidgetOptions.h"
 
 // One day column of a timeline: the day's timed events as blocks placed by the shared
 // time scale, side by side in their lanes or merged into group blocks, over a
@@ -49,6 +51,12 @@ struct TimelineDayEvents {
     // The blocks of the column's day for the design's overlap option; they refer to the
     // events of `snapshot`.
     std::vector<TimelineBlock> blocks(AgendaOverlap overlap) const;
+
+    // Names everything the column's drawing depends on besides the environment's built-in
+    // values (the day, the size, the scale, the design's options, the coverage and web
+    // link of the day, and every field of the day's timed events with whether each is
+    // past at `date`): columns with equal keys draw the same.
+    std::string memoKey(const WidgetOptions& options) const;
 
     viewkit::View body(const viewkit::Environment& environment) const;
 };

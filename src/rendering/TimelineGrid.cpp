@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GeometryReader.h"
+#include "Memoized.h"
 #include "Shape.h"
 #include "Stack.h"
 #include "Text.h"
@@ -28,11 +29,11 @@ double TimelineGrid::Geometry::columnX(std::size_t index) const
 
 std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const
 {
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     std::vector<std::vector<TimelinePlacement>> result;
     result.reserve(days.size());
     for (const Moment& day : days)
-        result.push_back(TimelineLayout::placements(snapshot.dayEventsInPlace(day), day, calendar));
+        result.push_back(TimelineLayout::placements(snapshot->dayEventsInPlace(day), day, calendar));
     return result;
 }
 
@@ -82,7 +83,7 @@ std::string TimelineGrid::hourLabel(std::int64_t hour)
 
 std::optional<double> TimelineGrid::nowMinute(Moment day) const
 {
-    const Calendar calendar = snapshot.calendar();
+    const Calendar calendar = snapshot->calendar();
     if (!calendar.isSameDay(day, date))
         return std::nullopt;
     const double minute = TimelineLayout::minute(date, day, calendar);
@@ -111,7 +112,7 @@ View gutterText(const std::string& text, const Font& font, double y)
 
 } // namespace
 
-View TimelineGrid::layout(Size size, const Environment& environment, const SharedSnapshot& shared) const
+View TimelineGrid::layout(Size size, const Environment& environment) const
 {
     const WidgetOptions options = widgetOptions(environment);
     const Geometry g(size.width, size.height, days.size());
@@ -140,8 +141,10 @@ View TimelineGrid::layout(Size size, const Environment& environment, const Share
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double x = g.columnX(i);
         layers.push_back(bar(Style::primary().opacity(0.055), 0.5, g.plotHeight, x, 0));
-        layers.push_back(View(TimelineDayEvents{shared, days[i], date, timeScale, g.columnWidth,
-                                                g.plotHeight, week, std::move(placed[i])})
+        TimelineDayEvents column{snapshot, days[i], date, timeScale, g.columnWidth, g.plotHeight, week,
+                                 std::move(placed[i])};
+        std::string key = memo ? column.memoKey(options) : std::string();
+        layers.push_back(memoized(View(std::move(column)), memo, std::move(key))
                              .frame(g.columnWidth, g.plotHeight)
                              .offset(x, 0));
         if (const auto now = nowMinute(days[i])) {
@@ -155,10 +158,8 @@ View TimelineGrid::layout(Size size, const Environment& environment, const Share
 
 View TimelineGrid::body(const Environment& environment) const
 {
-    // The reader holds one copy of the grid, agenda and all, which its columns share.
-    const auto self = std::make_shared<const TimelineGrid>(*this);
-    const SharedSnapshot shared(std::shared_ptr<const AgendaSnapshot>(self, &self->snapshot));
-    return GeometryReader([self, shared, environment](Size size) { return self->layout(size, environment, shared); })
+    // The reader holds one copy of the grid, which shares the agenda with its columns.
+    return GeometryReader([self = *this, environment](Size size) { return self.layout(size, environment); })
         .accessibilityElement(AccessibilityChildren::contain)
         .accessibilityLabel(week ? "Full week calendar timeline" : "Full day calendar timeline");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Environment.h"
 #include "HourRange.h"
 #include "Moment.h"
+#include "SceneMemo.h"
 #include "SharedSnapshot.h"
 #include "TimelineTimeScale.h"
 #include "View.h"
@@ -19,11 +21,14 @@
 // where every shown day is free.
 //     TimelineGrid{snapshot, days, {8, 21}, date, week}
 struct TimelineGrid {
-    AgendaSnapshot snapshot;  // after the design's filter
+    SharedSnapshot snapshot;  // after the design's filter
     std::vector<Moment> days; // never empty, in display order
     HourRange range;          // the visible hours, upper above lower
     Moment date;              // the instant rendered
     bool week = false;        // the week timeline
+    // Where the day columns are remembered between related layouts (the entries of one
+    // widget timeline); none: every layout draws them afresh.
+    std::shared_ptr<viewkit::SceneMemo> memo = nullptr;
 
     // Points of the grid offered `width` × `height` for `dayCount` columns.
     struct Geometry {
@@ -57,8 +62,6 @@ private:
     std::vector<std::vector<TimelinePlacement>> dayPlacements() const;
     static TimelineTimeScale scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
                                    bool collapseFreeTime);
-    // The grid laid out in `size`. Its day columns read `shared`, this grid's own
-    // snapshot held so that they share it rather than each copying their day of it.
-    viewkit::View layout(viewkit::Size size, const viewkit::Environment& environment,
-                         const SharedSnapshot& shared) const;
+    // The grid laid out in `size`.
+    viewkit::View layout(viewkit::Size size, const viewkit::Environment& environment) const;
 };

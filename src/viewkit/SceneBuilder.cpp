@@ -61,6 +61,53 @@ void SceneBuilder::setContainerBackground(Color color)
     scene_.containerBackground = color;
 }
 
+SceneBuilder::Mark SceneBuilder::mark() const
+{
+    return {scene_.items.size(),         scene_.links.size(),
+            scene_.tooltips.size(),      scene_.accessibility.size(),
+            scene_.privacySensitiveRegions.size(), scene_.widgetURL,
+            scene_.containerBackground};
+}
+
+namespace {
+
+template <class T>
+std::vector<T> since(const std::vector<T>& all, std::size_t from)
+{
+    return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+}
+
+template <class T>
+void append(std::vector<T>& all, const std::vector<T>& more)
+{
+    all.insert(all.end(), more.begin(), more.end());
+}
+
+} // namespace
+
+std::optional<SceneFragment> SceneBuilder::fragmentSince(const Mark& mark) const
+{
+    if (scene_.widgetURL != mark.widgetURL || scene_.containerBackground != mark.containerBackground)
+        return std::nullopt;
+    return SceneFragment{since(scene_.items, mark.items), since(scene_.links, mark.links),
+                         since(scene_.tooltips, mark.tooltips), since(scene_.accessibility, mark.accessibility),
+                         since(scene_.privacySensitiveRegions, mark.privacySensitiveRegions)};
+}
+
+void SceneBuilder::replay(const SceneFragment& fragment)
+{
+    append(scene_.items, fragment.items);
+    append(scene_.links, fragment.links);
+    append(scene_.tooltips, fragment.tooltips);
+    append(scene_.accessibility, fragment.accessibility);
+    append(scene_.privacySensitiveRegions, fragment.privacySensitiveRegions);
+}
+
+std::optional<Rect> SceneBuilder::openClip() const
+{
+    return clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back());
+}
+
 Scene SceneBuilder::finish() &&
 {
     return std::move(scene_);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Parts of layouts a timeline remembers: the day columns of two whole week timelines.
+constexpr std::size_t layoutsRemembered = 16;
+
 // The configured design: no choice, "app-default" and a deleted design give the default.
 WidgetDesign resolvedDesign(const ZentileIntent& configuration)
 {
@@ -41,10 +44,12 @@ Timeline<AgendaEntry> AgendaProvider::timelineAt(const ZentileIntent& configurat
     const WidgetDesign design = resolvedDesign(configuration);
     const std::vector<Moment> dates = AgendaSchedule::timelineDates(*saved, now);
 
+    // The entries draw the same agenda in the same design: much of their layouts is the same.
+    const auto layouts = std::make_shared<viewkit::SceneMemo>(layoutsRemembered);
     Timeline<AgendaEntry> result;
     result.entries.reserve(dates.size());
     for (const Moment date : dates)
-        result.entries.push_back(AgendaEntry{date, saved, false, design});
+        result.entries.push_back(AgendaEntry{date, saved, false, design, layouts});
     result.policy = TimelineReloadPolicy::after(dates.back());
     return result;
 }

@@ -12,7 +12,7 @@ View ZentileView::body(const Environment& environment) const
 {
     const AgendaAppearance appearance = entry.design.options.appearance;
     const View content = CalendarWidgetContent{entry.design.style, entry.snapshot, entry.date, entry.sample,
-                                               entry.design.options};
+                                               entry.design.options, entry.layouts};
     return content
         .environment(&Environment::colorScheme,
                      contentColorScheme(environment.widgetRenderingMode, appearance, environment.colorScheme))

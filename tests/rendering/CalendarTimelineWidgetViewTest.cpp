@@ -90,7 +90,9 @@ TEST(CalendarTimelineWidgetView, ADisconnectedSnapshotShowsOnlyHeaderEmptyViewAn
     for (const bool week : {false, true}) {
         SCOPED_TRACE(week);
         auto view = timeline({allDayEvent("a", fx.day, fx.dayAfter(1)), timedEvent("t", fx.at(9), fx.at(10))}, week);
-        view.snapshot.connected = false;
+        AgendaSnapshot disconnected = *view.snapshot;
+        disconnected.connected = false;
+        view.snapshot = std::move(disconnected);
         const Scene scene = drawTimeline(view);
         const auto shown = texts(scene);
         EXPECT_TRUE(contains(shown, "Connect your calendar"));

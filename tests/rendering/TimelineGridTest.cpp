@@ -143,8 +143,10 @@ TEST(TimelineGrid, OneScaleServesEveryColumn)
 {
     // Monday busy in the morning, Thursday in the afternoon: nothing between is free on both.
     TimelineGrid grid = weekGrid({8, 21}, fx.at(10));
-    grid.snapshot.events = {timedEvent("mon", fx.dayAfter(-3) + 9 * 3600, fx.dayAfter(-3) + 11 * 3600),
-                            timedEvent("thu", fx.at(15), fx.at(16))};
+    AgendaSnapshot twoDays = *grid.snapshot;
+    twoDays.events = {timedEvent("mon", fx.dayAfter(-3) + 9 * 3600, fx.dayAfter(-3) + 11 * 3600),
+                      timedEvent("thu", fx.at(15), fx.at(16))};
+    grid.snapshot = std::move(twoDays);
     const auto collapsed = [](const TimelineTimeScale& s) {
         std::vector<std::pair<double, double>> result;
         for (const auto& segment : s.segments)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BusyAgenda.h"
+#include "Calendar.h"
 #include "FixedTextMeasurer.h"
 #include "Render.h"
+#include "SceneJson.h"
 #include "VelotideWidget.h"
 #include "WidgetFamilies.h"
 #include "WidgetPreferences.h"
@@ -62,6 +65,49 @@ TEST(ZentileView, SmallWidgetsRefreshAndLargerOnesOpenTheApp)
         const char* expected = family == WidgetFamily::systemSmall ? "velotide://refresh" : "velotide://open";
         EXPECT_EQ(scene.widgetURL, expected) << WidgetFamilies::name(family);
     }
+}
+
+TEST(ZentileView, TheEntriesOfATimelineDrawWhatEachDrawsAlone)
+{
+    // Entries that share one memo of their layouts, drawn in turn at other instants, days,
+    // weeks, zones, designs, sizes and looks, each against the same entry drawn alone.
+    const Moment wednesday = Calendar::inZone("Europe/Berlin").date(2026, 3, 4, 10, 30);
+    const auto berlin = std::make_shared<const AgendaSnapshot>(testing_support::busyAgenda(wednesday));
+    AgendaSnapshot elsewhere = *berlin;
+    elsewhere.timeZoneID = "America/New_York";
+    const auto newYork = std::make_shared<const AgendaSnapshot>(std::move(elsewhere));
+
+    WidgetDesign week{"w", "Week", AgendaStyle::weekTimeline, {}};
+    WidgetDesign grouped = week;
+    grouped.options.overlap = AgendaOverlap::grouped;
+    grouped.options.collapseFreeTime = true;
+    grouped.options.spacing = AgendaSpacing::spacious;
+    WidgetDesign day = week;
+    day.style = AgendaStyle::dayTimeline;
+    viewkit::Environment dark;
+    dark.colorScheme = ColorScheme::dark;
+    dark.widgetRenderingMode = WidgetRenderingMode::vibrant;
+
+    const auto memo = std::make_shared<viewkit::SceneMemo>(16);
+    const viewkit::FixedTextMeasurer measurer;
+    int drawn = 0;
+    for (const auto& agenda : {berlin, newYork})
+        for (const WidgetDesign& design : {week, grouped, day})
+            for (const double later : {0.0, 900.0, 7200.0, 86400.0, -86400.0, 7 * 86400.0})
+                for (const auto family : {WidgetFamily::systemExtraLarge, WidgetFamily::systemLarge})
+                    for (viewkit::Environment environment : {viewkit::Environment{}, dark}) {
+                        environment.widgetFamily = family;
+                        const AgendaEntry entry{wednesday + later, agenda, false, design, memo};
+                        AgendaEntry alone = entry;
+                        alone.layouts = nullptr;
+                        const auto size = WidgetFamilies::size(family);
+                        const auto shared = viewkit::render(ZentileView{entry}, size, measurer, environment);
+                        const auto expected = viewkit::render(ZentileView{alone}, size, measurer, environment);
+                        ASSERT_EQ(viewkit::sceneJson(shared), viewkit::sceneJson(expected)) << drawn;
+                        ASSERT_TRUE(shared.items == expected.items) << drawn; // exactly, unrounded
+                        ++drawn;
+                    }
+    EXPECT_LE(memo->count(), 16u);
 }
 
 TEST(VelotideWidget, KindTextsAndFamilies)
