@@ -11,39 +11,33 @@ namespace {
 class MemoizedElement final : public Element {
 public:
     MemoizedElement(View content, std::shared_ptr<SceneMemo> memo, std::string key, ResolveContext context)
-        : contentView_(std::move(content)), memo_(std::move(memo)), key_(std::move(key)), context_(std::move(context))
+        : contentView_(std::move(content)), memo_(std::move(memo)),
+          circumstances_{std::move(key), context.environment, context.measurer}, context_(std::move(context))
     {
     }
 
     void render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out) override
     {
-        const SceneMemo::Circumstances found = circumstances(proposal);
         const SceneMemo::Place place{bounds, out.openClip()};
-        if (memo_->replay(found, place, out))
+        if (memo_->replay(circumstances_, proposal, place, out))
             return;
         const SceneBuilder::Mark before = out.mark();
         content().render(bounds, proposal, out);
         if (auto drawn = out.fragmentSince(before))
-            memo_->rememberDrawing(found, content().sizeThatFits(proposal), place, std::move(*drawn));
+            memo_->rememberDrawing(circumstances_, proposal, place, std::move(*drawn));
     }
 
 protected:
     Size measure(const ProposedSize& proposal) override
     {
-        const SceneMemo::Circumstances found = circumstances(proposal);
-        if (const auto size = memo_->size(found))
+        if (const auto size = memo_->size(circumstances_, proposal))
             return *size;
         const Size size = content().sizeThatFits(proposal);
-        memo_->rememberSize(found, size);
+        memo_->rememberSize(circumstances_, proposal, size);
         return size;
     }
 
 private:
-    SceneMemo::Circumstances circumstances(const ProposedSize& proposal) const
-    {
-        return {key_, context_.environment, context_.measurer, proposal};
-    }
-
     // The content's element, resolved the first time it is needed: never, while the memo
     // answers.
     Element& content()
@@ -55,7 +49,7 @@ private:
 
     View contentView_;
     std::shared_ptr<SceneMemo> memo_;
-    std::string key_;
+    SceneMemo::Circumstances circumstances_;
     ResolveContext context_;
     std::unique_ptr<Element> content_;
 };

@@ -7,6 +7,8 @@ namespace viewkit {
 
 namespace {
 
+constexpr std::size_t sizesPerView = 32;
+
 bool sameBuiltInValues(const Environment& a, const Environment& b)
 {
     return a.colorScheme == b.colorScheme && a.widgetRenderingMode == b.widgetRenderingMode
@@ -19,8 +21,7 @@ bool sameBuiltInValues(const Environment& a, const Environment& b)
 
 bool SceneMemo::Circumstances::matches(const Circumstances& other) const
 {
-    return key == other.key && measurer == other.measurer && proposal == other.proposal
-        && sameBuiltInValues(environment, other.environment);
+    return key == other.key && measurer == other.measurer && sameBuiltInValues(environment, other.environment);
 }
 
 SceneMemo::SceneMemo(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
@@ -34,46 +35,55 @@ auto* SceneMemo::find(Entries& entries, const Circumstances& circumstances)
     return found == entries.rend() ? nullptr : &*found;
 }
 
-SceneMemo::Entry& SceneMemo::entry(const Circumstances& circumstances, Size size)
+SceneMemo::Entry& SceneMemo::entry(const Circumstances& circumstances)
 {
     if (Entry* found = find(entries_, circumstances))
         return *found;
     if (entries_.size() == capacity_)
         entries_.pop_front();
-    entries_.push_back(Entry{circumstances, size, std::nullopt, {}});
+    entries_.push_back(Entry{circumstances, {}, std::nullopt});
     return entries_.back();
 }
 
-std::optional<Size> SceneMemo::size(const Circumstances& circumstances) const
+std::optional<Size> SceneMemo::size(const Circumstances& circumstances, const ProposedSize& proposal) const
 {
     const std::lock_guard lock(mutex_);
     const Entry* found = find(entries_, circumstances);
-    return found ? std::optional<Size>(found->size) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    for (const auto& [offer, size] : found->sizes) {
+        if (offer == proposal)
+            return size;
+    }
+    return std::nullopt;
 }
 
-bool SceneMemo::replay(const Circumstances& circumstances, const Place& place, SceneBuilder& out) const
+bool SceneMemo::replay(const Circumstances& circumstances, const ProposedSize& proposal, const Place& place,
+                       SceneBuilder& out) const
 {
     const std::lock_guard lock(mutex_);
     const Entry* found = find(entries_, circumstances);
-    if (!found || found->place != place)
+    if (!found || !found->drawing || found->drawing->proposal != proposal || found->drawing->place != place)
         return false;
-    out.replay(found->fragment);
+    out.replay(found->drawing->fragment);
     return true;
 }
 
-void SceneMemo::rememberSize(const Circumstances& circumstances, Size size)
+void SceneMemo::rememberSize(const Circumstances& circumstances, const ProposedSize& proposal, Size size)
 {
     const std::lock_guard lock(mutex_);
-    entry(circumstances, size);
+    auto& sizes = entry(circumstances).sizes;
+    // A view is offered few sizes in one layout; more are forgotten, the oldest first.
+    if (sizes.size() == sizesPerView)
+        sizes.erase(sizes.begin());
+    sizes.emplace_back(proposal, size);
 }
 
-void SceneMemo::rememberDrawing(const Circumstances& circumstances, Size size, const Place& place,
+void SceneMemo::rememberDrawing(const Circumstances& circumstances, const ProposedSize& proposal, const Place& place,
                                 SceneFragment fragment)
 {
     const std::lock_guard lock(mutex_);
-    Entry& e = entry(circumstances, size);
-    e.place = place;
-    e.fragment = std::move(fragment);
+    entry(circumstances).drawing = Drawing{proposal, place, std::move(fragment)};
 }
 
 std::size_t SceneMemo::count() const

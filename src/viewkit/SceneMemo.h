@@ -10,26 +10,28 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace viewkit {
 
 // Remembers what views drew, so that a view drawn again in the same circumstances is
 // copied into the scene instead of being laid out again. One memo serves closely related
 // layouts (the entries of one widget timeline, which mostly draw the same parts) and dies
-// with them. A memoized view is found again by its key, its environment's built-in values,
-// the text measurer, the size offered and the place drawn at; the key must name everything
-// else its drawing depends on, custom environment values included. The memo holds at most
-// `capacity` views, forgetting the oldest first, and may be used from several threads.
+// with them. A memoized view is found again by its key, its environment's built-in values
+// and the text measurer; then its sizes by the size offered, and its drawing by the size
+// offered and the place drawn at. The key must name everything else its drawing depends
+// on, custom environment values included. The memo holds at most `capacity` views,
+// forgetting the oldest first, and may be used from several threads.
 class SceneMemo {
 public:
     explicit SceneMemo(std::size_t capacity = 64);
 
-    // What a memoized view is found again by, but for where it is drawn.
+    // What a memoized view is found again by.
     struct Circumstances {
         std::string key;
         Environment environment;
         const TextMeasurer* measurer = nullptr;
-        ProposedSize proposal;
 
         bool matches(const Circumstances& other) const;
     };
@@ -40,28 +42,35 @@ public:
         bool operator==(const Place&) const = default;
     };
 
-    // The size the view chose in these circumstances, if remembered.
-    std::optional<Size> size(const Circumstances& circumstances) const;
-    // Draws into `out` what the view drew in these circumstances at `place`, when that is
-    // remembered; false when it is not.
-    bool replay(const Circumstances& circumstances, const Place& place, SceneBuilder& out) const;
+    // The size the view chose for `proposal` in these circumstances, if remembered.
+    std::optional<Size> size(const Circumstances& circumstances, const ProposedSize& proposal) const;
+    // Draws into `out` what the view drew for `proposal` at `place` in these circumstances,
+    // when that is remembered; false when it is not.
+    bool replay(const Circumstances& circumstances, const ProposedSize& proposal, const Place& place,
+                SceneBuilder& out) const;
 
-    void rememberSize(const Circumstances& circumstances, Size size);
-    void rememberDrawing(const Circumstances& circumstances, Size size, const Place& place, SceneFragment fragment);
+    void rememberSize(const Circumstances& circumstances, const ProposedSize& proposal, Size size);
+    // Remembers the view's last drawing, in place of any drawing before it.
+    void rememberDrawing(const Circumstances& circumstances, const ProposedSize& proposal, const Place& place,
+                         SceneFragment fragment);
 
     // How many views are remembered.
     std::size_t count() const;
 
 private:
+    struct Drawing {
+        ProposedSize proposal;
+        Place place;
+        SceneFragment fragment;
+    };
     struct Entry {
         Circumstances circumstances;
-        Size size;
-        std::optional<Place> place;
-        SceneFragment fragment;
+        std::vector<std::pair<ProposedSize, Size>> sizes;
+        std::optional<Drawing> drawing;
     };
     template <class Entries>
     static auto* find(Entries& entries, const Circumstances& circumstances);
-    Entry& entry(const Circumstances& circumstances, Size size);
+    Entry& entry(const Circumstances& circumstances);
 
     std::size_t capacity_;
     mutable std::mutex mutex_;

@@ -93,4 +93,22 @@ TEST(SceneMemo, remembersAtMostItsCapacityForgettingTheOldestFirst)
     EXPECT_EQ(memo->count(), 2u);
 }
 
+TEST(SceneMemo, remembersEveryOfferedSizeOfAViewButOnlyItsLastDrawing)
+{
+    const auto layouts = std::make_shared<int>(0);
+    const View card(CountedCard{layouts, "Planning"});
+    const auto memo = std::make_shared<SceneMemo>(1);
+    const auto drawnIn = [&](const std::shared_ptr<SceneMemo>& m, double width) {
+        return draw(memoized(card, m, "card").frame(width, 30), {100, 50});
+    };
+    expectSameScene(drawnIn(memo, 40), drawnIn(nullptr, 40));
+    expectSameScene(drawnIn(memo, 60), drawnIn(nullptr, 60));
+    EXPECT_EQ(memo->count(), 1u); // one view, whatever it is offered
+    const int before = *layouts;
+    expectSameScene(drawnIn(memo, 60), drawnIn(nullptr, 60)); // the last drawing: copied
+    EXPECT_EQ(*layouts, before + 1);                           // laid out only afresh
+    expectSameScene(drawnIn(memo, 40), drawnIn(nullptr, 40)); // an earlier one: laid out again
+    EXPECT_EQ(*layouts, before + 3);
+}
+
 } // namespace
