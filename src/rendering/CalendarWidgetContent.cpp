@@ -29,9 +29,9 @@ View layoutView(AgendaStyle layout, const SharedSnapshot& snapshot, Moment date,
     case AgendaStyle::weekTimeline:
         return CalendarTimelineWidgetView{snapshot, date, true, sample, memo};
     case AgendaStyle::weekAgenda:
-        return WeekZentileView{snapshot, date, sample};
+        return WeekZentileView{snapshot, date, sample, memo};
     case AgendaStyle::weekOverview:
-        return WeekOverviewWidgetView{snapshot, date, sample};
+        return WeekOverviewWidgetView{snapshot, date, sample, memo};
     }
     return UpNextWidgetView{snapshot, date, sample};
 }

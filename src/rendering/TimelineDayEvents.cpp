@@ -1,10 +1,9 @@
 #include "TimelineDayEvents.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 
 #include "Group.h"
+#include "MemoKey.h"
 #include "Stack.h"
 #include "Text.h"
 #include "TimelineEventBlock.h"
@@ -26,68 +25,21 @@ std::vector<AgendaEvent> copies(const std::vector<const AgendaEvent*>& events)
     return result;
 }
 
-// Appends the fields of a key, each ended by a separator that no number holds.
-class KeyWriter {
-public:
-    explicit KeyWriter(std::string& key) : key_(key) {}
-
-    KeyWriter& operator<<(double number)
-    {
-        char text[32];
-        const auto written = std::to_chars(text, text + sizeof text, number);
-        key_.append(text, written.ptr);
-        key_ += ';';
-        return *this;
-    }
-    KeyWriter& operator<<(std::int64_t number) { return *this << static_cast<double>(number); }
-    KeyWriter& operator<<(bool flag) { return *this << (flag ? 1.0 : 0.0); }
-    // Texts are written with their length first, so that no text can pass for others.
-    KeyWriter& operator<<(const std::string& text)
-    {
-        *this << static_cast<double>(text.size());
-        key_ += text;
-        return *this;
-    }
-    KeyWriter& operator<<(const std::optional<std::string>& text)
-    {
-        *this << text.has_value();
-        return text ? *this << *text : *this;
-    }
-
-private:
-    std::string& key_;
-};
-
-void writeOptions(KeyWriter& out, const WidgetOptions& o)
-{
-    out << static_cast<std::int64_t>(o.appearance) << o.showWeekends << o.showCompleted << o.showAllDay << o.showTimes
-        << static_cast<std::int64_t>(o.spacing) << o.titleLines << static_cast<std::int64_t>(o.overlap)
-        << static_cast<std::int64_t>(o.hours) << o.firstHour << o.lastHour << o.collapseFreeTime;
-}
-
-void writeEvent(KeyWriter& out, const AgendaEvent& e, Moment date)
-{
-    out << e.id << e.title << e.start.secondsSinceUnixEpoch() << e.end.secondsSinceUnixEpoch() << e.allDay << e.url
-        << e.joinURL << e.colorHex << e.colorLabel << e.colorID << e.labelID << e.responseStatus << (e.end <= date);
-}
-
 } // namespace
 
 std::string TimelineDayEvents::memoKey(const WidgetOptions& options) const
 {
-    std::string key;
-    KeyWriter out(key);
-    out << day.secondsSinceUnixEpoch() << width << height << week << snapshot->covers(day)
-        << snapshot->calendarURL(day) << snapshot->timeZoneID;
-    writeOptions(out, options);
+    MemoKey key;
+    key << day << width << height << week << snapshot->covers(day) << snapshot->calendarURL(day)
+        << snapshot->timeZoneID << options;
     for (const auto& segment : scale.segments)
-        out << segment.start << segment.end << segment.weight << segment.collapsed;
+        key << segment.start << segment.end << segment.weight << segment.collapsed;
     std::vector<TimelinePlacement> own;
     if (!placements)
         own = TimelineLayout::placements(snapshot->dayEventsInPlace(day), day, snapshot->calendar());
     for (const TimelinePlacement& p : placements ? *placements : own)
-        writeEvent(out, *p.event, date);
-    return key;
+        key << *p.event << (p.event->end <= date);
+    return std::move(key).take();
 }
 
 double TimelineDayEvents::inset(AgendaSpacing spacing)

@@ -7,6 +7,7 @@
 #include "DateFormat.h"
 #include "Group.h"
 #include "Link.h"
+#include "MemoKey.h"
 #include "Shape.h"
 #include "Spacer.h"
 #include "Stack.h"
@@ -87,6 +88,16 @@ std::optional<std::string> WeekAgendaDay::timeLabel(const AgendaEvent& event, bo
 std::string WeekAgendaDay::emptyText(const AgendaSnapshot& snapshot, Moment day)
 {
     return snapshot.covers(day) ? "No events" : "Refresh to load";
+}
+
+std::string WeekAgendaDay::memoKey(const WidgetOptions& options) const
+{
+    MemoKey key;
+    key << day << snapshot->calendar().isSameDay(day, date) << height << options << snapshot->covers(day)
+        << snapshot->calendarURL(day) << snapshot->timeZoneID;
+    for (const AgendaEvent* event : snapshot->dayEventsInPlace(day))
+        key << *event << (event->end <= date);
+    return std::move(key).take();
 }
 
 View WeekAgendaDay::body(const Environment& environment) const

@@ -37,5 +37,11 @@ struct WeekAgendaDay {
     // What an empty day says: "No events" inside the saved window, else "Refresh to load".
     static std::string emptyText(const AgendaSnapshot& snapshot, Moment day);
 
+    // Names everything the cell's drawing depends on besides the environment's built-in
+    // values: the day and whether it is today, the height, the design's options, the
+    // coverage and web link of the day, and every field of the day's events with whether
+    // each has ended at `date`. Cells with equal keys draw the same.
+    std::string memoKey(const WidgetOptions& options) const;
+
     viewkit::View body(const viewkit::Environment& environment) const;
 };

@@ -7,6 +7,8 @@
 #include "DateFormat.h"
 #include "GeometryReader.h"
 #include "Link.h"
+#include "MemoKey.h"
+#include "Memoized.h"
 #include "MiniDayBar.h"
 #include "Stack.h"
 #include "Text.h"
@@ -47,6 +49,34 @@ View dayColumn(const AgendaSnapshot& snapshot, const Calendar& calendar, Moment 
                })
             .frame(FlexibleFrame{.minWidth = 0, .maxWidth = infinity});
     return Link(snapshot.calendarURL(day), label);
+}
+
+// One day column, laid out only when it is drawn: a memo may draw it instead.
+struct DayColumn {
+    SharedSnapshot snapshot;
+    Moment day;
+    Moment date;
+    WeekOverviewWidgetView::Metrics metrics;
+
+    View body() const { return dayColumn(snapshot, snapshot->calendar(), day, date, metrics); }
+
+    // Everything the column's drawing depends on besides the environment's built-in values.
+    std::string memoKey() const
+    {
+        MemoKey key;
+        const WeekOverviewWidgetView::Metrics& m = metrics;
+        key << day << snapshot->calendar().isSameDay(day, date) << snapshot->covers(day)
+            << snapshot->calendarURL(day) << snapshot->timeZoneID << m.narrow << m.outerSpacing << m.columnSpacing
+            << m.columnStackSpacing << m.textSize << m.badgeFontSize << m.badgeWidth << m.badgeHeight;
+        for (const AgendaEvent* event : snapshot->dayEventsInPlace(day))
+            key << *event;
+        return std::move(key).take();
+    }
+};
+
+View memoizedColumn(const DayColumn& column, const std::shared_ptr<SceneMemo>& memo)
+{
+    return memo ? memoized(column, memo, column.memoKey()) : View(column);
 }
 
 } // namespace
@@ -97,7 +127,7 @@ View WeekOverviewWidgetView::body(const Environment& environment) const
                if (self.snapshot->connected) {
                    std::vector<View> columns;
                    for (Moment day : days)
-                       columns.push_back(dayColumn(self.snapshot, calendar, day, self.date, m));
+                       columns.push_back(memoizedColumn(DayColumn{self.snapshot, day, self.date, m}, self.memo));
                    content = HStack({.alignment = VerticalAlignment::top, .spacing = m.columnSpacing},
                                     std::move(columns));
                } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Calendar.h"
 #include "Environment.h"
 #include "Moment.h"
+#include "SceneMemo.h"
 #include "View.h"
 
 // The week-overview layout: under the header one narrow column per shown day of the week
@@ -18,6 +20,9 @@ struct WeekOverviewWidgetView {
     SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered; its week is shown
     bool sample = false;     // the snapshot is the built-in sample week
+    // Where the day columns are remembered between related layouts (the entries of one
+    // widget timeline); none: every layout draws them afresh.
+    std::shared_ptr<viewkit::SceneMemo> memo = nullptr;
 
     // The sizes of a layout below 210 points of width ("narrow") and of a wider one.
     struct Metrics {

@@ -6,6 +6,7 @@
 #include "DateFormat.h"
 #include "GeometryReader.h"
 #include "Grid.h"
+#include "Memoized.h"
 #include "Stack.h"
 #include "WeekAgendaDay.h"
 #include "WidgetOptionsKey.h"
@@ -53,8 +54,11 @@ View WeekZentileView::body(const Environment& environment) const
                const Grid g = grid(days.size(), size.width, size.height);
 
                std::vector<View> cells;
-               for (Moment day : days)
-                   cells.push_back(WeekAgendaDay{self.snapshot->ofDay(day), day, self.date, g.cellHeight});
+               for (Moment day : days) {
+                   // The cell reads only its day of the shared agenda.
+                   const WeekAgendaDay cell{self.snapshot, day, self.date, g.cellHeight};
+                   cells.push_back(self.memo ? memoized(cell, self.memo, cell.memoKey(options)) : View(cell));
+               }
                const std::vector<GridItem> columns(static_cast<std::size_t>(g.columns),
                                                    GridItem::flexible(10, infinity, columnSpacing));
                return VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Calendar.h"
 #include "Environment.h"
 #include "Moment.h"
+#include "SceneMemo.h"
 #include "View.h"
 
 // The week-agenda layout: under the header the shown days of the week of `date` as a grid
@@ -17,6 +19,9 @@ struct WeekZentileView {
     SharedSnapshot snapshot; // after the design's filter
     Moment date;             // the instant rendered; its week is shown
     bool sample = false;     // the snapshot is the built-in sample week
+    // Where the day cells are remembered between related layouts (the entries of one
+    // widget timeline); none: every layout draws them afresh.
+    std::shared_ptr<viewkit::SceneMemo> memo = nullptr;
 
     // The grid of `dayCount` cells in a space of `width` × `height`.
     struct Grid {

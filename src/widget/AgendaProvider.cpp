@@ -7,7 +7,7 @@
 
 namespace {
 
-// Parts of layouts a timeline remembers: the day columns of two whole week timelines.
+// Parts of layouts a timeline remembers: the day columns or cells of two whole weeks.
 constexpr std::size_t layoutsRemembered = 16;
 
 // The configured design: no choice, "app-default" and a deleted design give the default.

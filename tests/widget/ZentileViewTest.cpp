@@ -84,18 +84,28 @@ TEST(ZentileView, TheEntriesOfATimelineDrawWhatEachDrawsAlone)
     grouped.options.spacing = AgendaSpacing::spacious;
     WidgetDesign day = week;
     day.style = AgendaStyle::dayTimeline;
+    WidgetDesign weekAgenda = grouped;
+    weekAgenda.style = AgendaStyle::weekAgenda;
+    WidgetDesign overview = week;
+    overview.style = AgendaStyle::weekOverview;
     viewkit::Environment dark;
     dark.colorScheme = ColorScheme::dark;
     dark.widgetRenderingMode = WidgetRenderingMode::vibrant;
+
+    // Instants in the order a timeline shows them: either side of the end of Wednesday's
+    // first event (which a week agenda cell lists), later that morning, the next day, then
+    // the days before and a week after.
+    const double firstEnd = berlin->dayEventsInPlace(wednesday).front()->end - wednesday;
+    const double instants[] = {firstEnd - 60, firstEnd + 60, 0, 900, 7200, 86400, -86400, 7 * 86400};
 
     const auto memo = std::make_shared<viewkit::SceneMemo>(16);
     const viewkit::FixedTextMeasurer measurer;
     int drawn = 0;
     for (const auto& agenda : {berlin, newYork})
-        for (const WidgetDesign& design : {week, grouped, day})
-            for (const double later : {0.0, 900.0, 7200.0, 86400.0, -86400.0, 7 * 86400.0})
-                for (const auto family : {WidgetFamily::systemExtraLarge, WidgetFamily::systemLarge})
-                    for (viewkit::Environment environment : {viewkit::Environment{}, dark}) {
+        for (const WidgetDesign& design : {week, grouped, day, weekAgenda, overview})
+            for (const auto family : {WidgetFamily::systemExtraLarge, WidgetFamily::systemLarge})
+                for (viewkit::Environment environment : {viewkit::Environment{}, dark})
+                    for (const double later : instants) {
                         environment.widgetFamily = family;
                         const AgendaEntry entry{wednesday + later, agenda, false, design, memo};
                         AgendaEntry alone = entry;
