@@ -1,6 +1,7 @@
 #include "SceneMemo.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace viewkit {
@@ -26,18 +27,21 @@ bool SceneMemo::Circumstances::matches(const Circumstances& other) const
 
 SceneMemo::SceneMemo(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-template <class Entries>
-auto* SceneMemo::find(Entries& entries, const Circumstances& circumstances)
+SceneMemo::Entry* SceneMemo::used(const Circumstances& circumstances) const
 {
-    // The newest first: a layout most often asks about what the one before it drew.
-    const auto found = std::find_if(entries.rbegin(), entries.rend(),
+    // The most recently used first: a layout most often asks about what the one before
+    // it drew.
+    const auto found = std::find_if(entries_.rbegin(), entries_.rend(),
                                     [&](const Entry& e) { return e.circumstances.matches(circumstances); });
-    return found == entries.rend() ? nullptr : &*found;
+    if (found == entries_.rend())
+        return nullptr;
+    entries_.splice(entries_.end(), entries_, std::prev(found.base()));
+    return &entries_.back();
 }
 
 SceneMemo::Entry& SceneMemo::entry(const Circumstances& circumstances)
 {
-    if (Entry* found = find(entries_, circumstances))
+    if (Entry* found = used(circumstances))
         return *found;
     if (entries_.size() == capacity_)
         entries_.pop_front();
@@ -48,7 +52,7 @@ SceneMemo::Entry& SceneMemo::entry(const Circumstances& circumstances)
 std::optional<Size> SceneMemo::size(const Circumstances& circumstances, const ProposedSize& proposal) const
 {
     const std::lock_guard lock(mutex_);
-    const Entry* found = find(entries_, circumstances);
+    const Entry* found = used(circumstances);
     if (!found)
         return std::nullopt;
     for (const auto& [offer, size] : found->sizes) {
@@ -62,7 +66,7 @@ bool SceneMemo::replay(const Circumstances& circumstances, const ProposedSize& p
                        SceneBuilder& out) const
 {
     const std::lock_guard lock(mutex_);
-    const Entry* found = find(entries_, circumstances);
+    const Entry* found = used(circumstances);
     if (!found || !found->drawing || found->drawing->proposal != proposal || found->drawing->place != place)
         return false;
     out.replay(found->drawing->fragment);

@@ -6,7 +6,7 @@
 #include "TextMeasurer.h"
 
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ namespace viewkit {
 // and the text measurer; then its sizes by the size offered, and its drawing by the size
 // offered and the place drawn at. The key must name everything else its drawing depends
 // on, custom environment values included. The memo holds at most `capacity` views,
-// forgetting the oldest first, and may be used from several threads.
+// forgetting the one used least recently first, and may be used from several threads.
 class SceneMemo {
 public:
     explicit SceneMemo(std::size_t capacity = 64);
@@ -68,13 +68,14 @@ private:
         std::vector<std::pair<ProposedSize, Size>> sizes;
         std::optional<Drawing> drawing;
     };
-    template <class Entries>
-    static auto* find(Entries& entries, const Circumstances& circumstances);
+    // The entry of a view, which becomes the one most recently used; none when the view
+    // is not remembered.
+    Entry* used(const Circumstances& circumstances) const;
     Entry& entry(const Circumstances& circumstances);
 
     std::size_t capacity_;
     mutable std::mutex mutex_;
-    std::deque<Entry> entries_; // oldest first
+    mutable std::list<Entry> entries_; // the least recently used first
 };
 
 } // namespace viewkit

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Parts of layouts a timeline remembers: the day columns or cells of two whole weeks.
-constexpr std::size_t layoutsRemembered = 16;
+// Parts of layouts a timeline remembers: the day columns or cells of a whole week, and
+// room for those an entry draws anew.
+constexpr std::size_t layoutsRemembered = 10;
 
 // The configured design: no choice, "app-default" and a deleted design give the default.
 WidgetDesign resolvedDesign(const ZentileIntent& configuration)

@@ -77,18 +77,19 @@ TEST(SceneMemo, drawsAViewAgainFromMemoryOnlyInTheSameCircumstances)
     }
 }
 
-TEST(SceneMemo, remembersAtMostItsCapacityForgettingTheOldestFirst)
+TEST(SceneMemo, remembersAtMostItsCapacityForgettingTheLeastRecentlyUsedFirst)
 {
     const auto layouts = std::make_shared<int>(0);
     const View card(CountedCard{layouts, "Standup"});
     const auto memo = std::make_shared<SceneMemo>(2);
-    for (const char* key : {"a", "b", "c"})
+    for (const char* key : {"a", "b", "a", "c"})
         draw(placed(card, memo, key, 0), {100, 50});
     EXPECT_EQ(memo->count(), 2u);
-    EXPECT_EQ(*layouts, 3);
-    draw(placed(card, memo, "c", 0), {100, 50});
-    EXPECT_EQ(*layouts, 3); // still remembered
+    EXPECT_EQ(*layouts, 3); // "a" the second time from memory; "c" took the place of "b"
     draw(placed(card, memo, "a", 0), {100, 50});
+    draw(placed(card, memo, "c", 0), {100, 50});
+    EXPECT_EQ(*layouts, 3); // both still remembered
+    draw(placed(card, memo, "b", 0), {100, 50});
     EXPECT_EQ(*layouts, 4); // forgotten, laid out again
     EXPECT_EQ(memo->count(), 2u);
 }
