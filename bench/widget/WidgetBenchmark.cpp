@@ -1,5 +1,6 @@
 // The widget's costs: one provider timeline over a full agenda, drawing one entry of each
-// layout, and drawing every entry of a four-hour timeline at the largest family size.
+// layout, and laying out and drawing every entry of a four-hour timeline at the largest
+// family size.
 // The CPU time reported is the whole process's, so that it counts the painting threads.
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,24 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
 }
 BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The layout half of the same: every entry of the timeline of 300 events laid out, without
+// painting, in a design of each style.
+void BM_LayOutFourHourTimelineExtraLarge(benchmark::State& state)
+{
+    const testing_support::TempDataHome home;
+    std::string id;
+    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const viewkit::QtTextMeasurer measurer;
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state) {
+        for (const auto& entry : timeline.entries)
+            benchmark::DoNotOptimize(WidgetRenderer::scene(entry.view, family, WidgetAppearance{}, measurer));
+    }
+    state.SetLabel(id + " 300 events");
+    state.counters["entries"] = static_cast<double>(timeline.entries.size());
+}
+BENCHMARK(BM_LayOutFourHourTimelineExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same timeline of 300 events as the host shows it: each entry laid out in turn, the
 // first painted whole @2x, every later one painted again only where its scene differs from
