@@ -70,6 +70,7 @@ TEST(SceneMemo, drawsAViewAgainFromMemoryOnlyInTheSameCircumstances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        draw(placed(card, memo, "card", 7), {100, 50}); // the drawing a case must not take
         const int before = *layouts;
         expectSameScene(draw(placed(card, memo, c.key, c.x), c.size, c.environment),
                         draw(placed(card, nullptr, "", c.x), c.size, c.environment));
