@@ -6,6 +6,9 @@
 
 #include <QGuiApplication>
 
+#include <string>
+#include <vector>
+
 #include "AgendaCache.h"
 #include "AgendaProvider.h"
 #include "BusyAgenda.h"
@@ -61,6 +64,23 @@ void BM_RenderOneEntryExtraLarge(benchmark::State& state)
     state.SetLabel(id);
 }
 BENCHMARK(BM_RenderOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The painting half of the above: the entry's scene laid out once, painted @2x.
+void BM_PaintOneEntryExtraLarge(benchmark::State& state)
+{
+    const Moment date = Calendar::inZone("Europe/Berlin").date(2026, 3, 4, 10, 30);
+    const auto snapshot = std::make_shared<const AgendaSnapshot>(LayoutFixtures::busyWeek(date, "Europe/Berlin"));
+    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
+    const std::string id(caseName(style));
+    const viewkit::View view = ZentileView{AgendaEntry{date, snapshot, false, WidgetDesign{id, id, style, {}}}};
+    const auto scene = WidgetRenderer::scene(view, family, WidgetAppearance{}, viewkit::QtTextMeasurer());
+    benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
+    state.SetLabel(id);
+}
+BENCHMARK(BM_PaintOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The widget's four-hour timeline at the largest size from now, in a design of the style at
 // `styleIndex` among all styles, over `agenda` (saved in a data folder that lasts as long
@@ -118,6 +138,27 @@ void BM_LayOutFourHourTimelineExtraLarge(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
 }
 BENCHMARK(BM_LayOutFourHourTimelineExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The painting half: every entry's scene of the timeline of 300 events laid out once, each
+// painted whole @2x.
+void BM_PaintFourHourTimelineExtraLarge(benchmark::State& state)
+{
+    const testing_support::TempDataHome home;
+    std::string id;
+    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const viewkit::QtTextMeasurer measurer;
+    std::vector<viewkit::Scene> scenes;
+    for (const auto& entry : timeline.entries)
+        scenes.push_back(WidgetRenderer::scene(entry.view, family, WidgetAppearance{}, measurer));
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state) {
+        for (const auto& scene : scenes)
+            benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
+    }
+    state.SetLabel(id + " 300 events");
+    state.counters["entries"] = static_cast<double>(scenes.size());
+}
+BENCHMARK(BM_PaintFourHourTimelineExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same timeline of 300 events as the host shows it: each entry laid out in turn, the
 // first painted whole @2x, every later one painted again only where its scene differs from

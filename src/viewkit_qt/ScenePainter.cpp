@@ -145,26 +145,42 @@ struct Area {
     bool meets(const Rect& ink) const { return ink.x < right && ink.maxX() > left && ink.y < bottom && ink.maxY() > top; }
 };
 
-// Whether `item` may put ink in `area`. Paths and clips are always drawn (a clip's end
-// must meet its beginning).
+// Whether `item` may put ink in `area`. The end of a clip is always drawn: it must meet
+// its beginning.
 bool mayReach(const SceneItem& item, const Area& area)
 {
-    if (std::holds_alternative<TextRun>(item) || std::holds_alternative<ShapeItem>(item)) {
-        return area.meets(*SceneInk::bounds(item));
+    const std::optional<Rect> ink = SceneInk::bounds(item);
+    return !ink || area.meets(*ink);
+}
+
+// The place of the end of the clip that begins at `begin` in `items` (the last place when
+// it never ends).
+std::size_t endOfClip(const std::vector<SceneItem>& items, std::size_t begin)
+{
+    int depth = 0;
+    for (std::size_t i = begin; i < items.size(); ++i) {
+        depth += std::holds_alternative<ClipBegin>(items[i]) ? 1 : std::holds_alternative<ClipEnd>(items[i]) ? -1 : 0;
+        if (depth == 0) {
+            return i;
+        }
     }
-    return true;
+    return items.size() - 1;
 }
 
 // Paints the items of `scene` that may reach `area`. Qt would drop the others itself,
-// but only after shaping text and looking up each glyph, which a band of an image would
-// pay for every line of the scene.
+// but only after shaping text, outlining shapes and clips and looking up each glyph, which
+// a band of an image would pay for every item of the scene. A clip that does not reach
+// the area is passed over up to its end: nothing inside it shows outside it.
 void paintArea(QPainter& painter, const Scene& scene, const Area& area)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (const SceneItem& item : scene.items) {
-        if (mayReach(item, area)) {
-            std::visit(ItemPainter{painter}, item);
+    const std::vector<SceneItem>& items = scene.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (mayReach(items[i], area)) {
+            std::visit(ItemPainter{painter}, items[i]);
+        } else if (std::holds_alternative<ClipBegin>(items[i])) {
+            i = endOfClip(items, i);
         }
     }
     painter.restore();

@@ -375,6 +375,48 @@ TEST_F(ScenePainterTest, aPictureHasTheSamePixelsWhateverThreadsPaintIt)
     }
 }
 
+// Painting only an area of a scene gives the pixels of the whole scene there: the items
+// that reach it are all painted, also those after a clip that lies outside the area and
+// is passed over with everything inside it, nested clips too.
+TEST_F(ScenePainterTest, paintingAnAreaGivesThePixelsOfTheWholeSceneThere)
+{
+    Scene scene = busyPicture(45.3);
+    const auto rounded = [](Rect frame, double radius) { return ShapeOutline{ShapeOutline::Kind::roundedRectangle, frame, radius}; };
+    // A clip in a clip at the top left, then a block that reaches below it.
+    const std::vector<SceneItem> top{
+        ClipBegin{rounded({2, 2, 60, 30}, 4)},
+        ShapeItem{rounded({0, 0, 80, 20}, 2), Color::rgb(0.1, 0.5, 0.9), {}, 0},
+        ClipBegin{rounded({10, 10, 20, 20}, 10)},
+        ShapeItem{rounded({0, 0, 80, 80}, 0), Color::rgb(0.9, 0.1, 0.1), {}, 0},
+        ClipEnd{},
+        ClipEnd{},
+        ShapeItem{rounded({30.3, 10.2, 40.1, 110.7}, 5), Color::rgb(0.2, 0.8, 0.2).opacityScaled(0.7), {}, 0},
+    };
+    scene.items.insert(scene.items.begin(), top.begin(), top.end());
+    const double scale = 2;
+    // Both painted on one image each, with one transform, so that every edge rounds alike.
+    const auto painted = [&](const std::optional<Rect>& area) {
+        QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        area ? ScenePainter::paint(painter, scene, *area) : ScenePainter::paint(painter, scene);
+        return image;
+    };
+    const QImage whole = painted(std::nullopt);
+    for (const Rect area : {Rect{0, 60, 241.5, 20}, Rect{35, 40, 30, 60}, Rect{0, 0, 241.5, 133.25}, Rect{100, 0, 100, 30}}) {
+        SCOPED_TRACE(testing::Message() << area.x << ", " << area.y << " " << area.width << " × " << area.height);
+        const QRect pixels(static_cast<int>(area.x * scale), static_cast<int>(area.y * scale), static_cast<int>(area.width * scale),
+                           static_cast<int>(area.height * scale));
+        const QImage there = whole.copy(pixels);
+        EXPECT_EQ(largestDifference(painted(area).copy(pixels), there), 0);
+        QImage blank(there.size(), there.format());
+        blank.fill(Qt::white);
+        EXPECT_GT(largestDifference(there, blank), 100) << "the area shows nothing";
+    }
+}
+
 // The area to paint again lies around what changed: the old and the new now line, not the
 // texts and blocks far from them; nothing when the scenes paint the same, even when their
 // links differ; all of the scene when its size changed.
