@@ -1,5 +1,6 @@
 #include "ScenePainter.h"
 
+#include "FlatOutlines.h"
 #include "SceneInk.h"
 #include "TextShaper.h"
 
@@ -84,11 +85,33 @@ void paintPath(QPainter& painter, const QPainterPath& path, const std::optional<
     }
 }
 
-// Fills a shape. Rounded rectangles and circles go to the painter as such: the raster
-// engine outlines them itself, the same pixels as from a path for less work, which
-// counts for the many small blocks of a busy agenda. (A rectangle stays a path:
+// Fills `outline` moved by `x`, `y` with the painter's brush, mapped to pixels here as the
+// painter would map it (by a scale and a move, the painter's transform), which spares the
+// painter mapping every point itself.
+void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
+{
+    const QTransform transform = painter.worldTransform();
+    if (transform.type() > QTransform::TxScale) {
+        painter.drawPolygon(outline.translated(x, y));
+        return;
+    }
+    thread_local QPolygonF pixels;
+    pixels.resize(outline.size());
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        pixels[i] = {transform.m11() * (outline[i].x() + x) + transform.dx(), transform.m22() * (outline[i].y() + y) + transform.dy()};
+    }
+    painter.setWorldTransform(QTransform());
+    painter.drawPolygon(pixels);
+    painter.setWorldTransform(transform);
+}
+
+// Fills a shape. Circles go to the painter as such: the raster engine outlines them
+// itself, the same pixels as from a path for less work. Rounded rectangles painted at a
+// known `scale` (above 0) are filled as their outline cut into lines, kept for their size:
+// the same pixels as the raster engine's own, which cuts the corners of every rectangle
+// again (the many small blocks of a busy agenda). (A rectangle stays a path:
 // QPainter::fillRect antialiases fractional edges differently.)
-void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill)
+void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale)
 {
     if (outline.kind == ShapeOutline::Kind::rectangle) {
         painter.fillPath(qtPath(outline), qtColor(fill));
@@ -96,21 +119,26 @@ void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fi
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(qtColor(fill));
+    const Rect& frame = outline.frame;
+    const double radius = cornerRadius(outline);
     if (outline.kind == ShapeOutline::Kind::circle) {
-        painter.drawEllipse(qtRect(outline.frame));
+        painter.drawEllipse(qtRect(frame));
+    } else if (scale > 0 && radius > 0) {
+        fillPlaced(painter, FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale), frame.x, frame.y);
     } else {
-        const double radius = cornerRadius(outline);
-        painter.drawRoundedRect(qtRect(outline.frame), radius, radius);
+        painter.drawRoundedRect(qtRect(frame), radius, radius);
     }
 }
 
 struct ItemPainter {
     QPainter& painter;
+    // The painter's scale from points to pixels where known, else 0.
+    double scale = 0;
 
     void operator()(const ShapeItem& shape) const
     {
         if (shape.fill && !(shape.stroke && shape.lineWidth > 0)) {
-            fillOutline(painter, shape.outline, *shape.fill);
+            fillOutline(painter, shape.outline, *shape.fill, scale);
             return;
         }
         paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth);
@@ -171,14 +199,14 @@ std::size_t endOfClip(const std::vector<SceneItem>& items, std::size_t begin)
 // but only after shaping text, outlining shapes and clips and looking up each glyph, which
 // a band of an image would pay for every item of the scene. A clip that does not reach
 // the area is passed over up to its end: nothing inside it shows outside it.
-void paintArea(QPainter& painter, const Scene& scene, const Area& area)
+void paintArea(QPainter& painter, const Scene& scene, const Area& area, double scale = 0)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const std::vector<SceneItem>& items = scene.items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (mayReach(items[i], area)) {
-            std::visit(ItemPainter{painter}, items[i]);
+            std::visit(ItemPainter{painter, scale}, items[i]);
         } else if (std::holds_alternative<ClipBegin>(items[i])) {
             i = endOfClip(items, i);
         }
@@ -234,7 +262,8 @@ void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const 
     QPainter painter(&pixels);
     painter.translate(0, -top);
     painter.scale(scale, scale);
-    paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale});
+    paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale},
+              scale);
 }
 
 // Paints the scene at `scale` on `image` over `background`, band by band. The bands are

@@ -417,6 +417,39 @@ TEST_F(ScenePainterTest, paintingAnAreaGivesThePixelsOfTheWholeSceneThere)
     }
 }
 
+// Rounded rectangles of one size at many places fill exactly the pixels that Qt gives a
+// rounded rectangle painted as such, at every scale: small and large, narrow, round
+// ends, corners clamped to half the shorter side, translucent and overlapping.
+TEST_F(ScenePainterTest, roundedRectanglesFillThePixelsOfQtsOwnRoundedRectangles)
+{
+    Scene scene;
+    scene.size = {400, 1000};
+    const struct {
+        double width, height, radius;
+    } sizes[] = {{88.1, 3.8, 1.5}, {90.1, 3.4, 3}, {4, 4, 2}, {160.5, 60, 8}, {20.3, 7.7, 12}, {0.7, 9.1, 0.2}};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        for (int place = 0; place < 6; ++place) {
+            const Rect frame{3.3 + place * 41.37, 2 + static_cast<double>(i) * 12.71 + place * 0.29, sizes[i].width, sizes[i].height};
+            scene.items.emplace_back(ShapeItem{ShapeOutline{ShapeOutline::Kind::roundedRectangle, frame, sizes[i].radius},
+                                               Color::rgb(0.1 * place, 0.5, 1 - 0.1 * static_cast<double>(i)).opacityScaled(0.8), {}, 0});
+        }
+    }
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        // The shapes lie in the top tenth, which the picture's first band covers as a whole
+        // picture painted at once does.
+        const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(100 * scale));
+        const QImage image = ScenePainter::image(scene, scale, Color::white());
+        QImage whole(image.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.scale(scale, scale);
+        ScenePainter::paint(painter, scene);
+        painter.end();
+        EXPECT_EQ(largestDifference(image.copy(top), whole.copy(top)), 0);
+    }
+}
+
 // The area to paint again lies around what changed: the old and the new now line, not the
 // texts and blocks far from them; nothing when the scenes paint the same, even when their
 // links differ; all of the scene when its size changed.

@@ -1,0 +1,129 @@
+#include "FlatOutlines.h"
+
+#include <QPointF>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace viewkit::FlatOutlines {
+
+namespace {
+
+// The control points of one cubic curve.
+struct Cubic {
+    QPointF start, first, second, end;
+
+    // The two halves of the curve, cut at its middle.
+    std::pair<Cubic, Cubic> halves() const
+    {
+        const QPointF firstControls = (start + first) * .5;
+        const QPointF middleControls = (first + second) * .5;
+        const QPointF lastControls = (second + end) * .5;
+        const QPointF before = (firstControls + middleControls) * .5;
+        const QPointF after = (lastControls + middleControls) * .5;
+        const QPointF middle = (before + after) * .5;
+        return {Cubic{start, firstControls, before, middle}, Cubic{middle, after, lastControls, end}};
+    }
+
+    // Whether the control points lie close enough to the chord to draw the curve as the
+    // chord, within `tolerance`. (The distance is measured against the chord's manhattan
+    // length; a chord shorter than a point is measured by the control points' offsets.)
+    bool flat(double tolerance) const
+    {
+        const double dx = end.x() - start.x();
+        const double dy = end.y() - start.y();
+        double length = std::abs(dx) + std::abs(dy);
+        double distance = 0;
+        if (length > 1.) {
+            distance = std::abs(dx * (start.y() - first.y()) - dy * (start.x() - first.x())) +
+                std::abs(dx * (start.y() - second.y()) - dy * (start.x() - second.x()));
+        } else {
+            distance = std::abs(start.x() - first.x()) + std::abs(start.y() - first.y()) + std::abs(start.x() - second.x()) +
+                std::abs(start.y() - second.y());
+            length = 1.;
+        }
+        return distance < tolerance * length;
+    }
+};
+
+// Appends the end points of the straight pieces of `curve` to `outline`: the curve is
+// halved until each part is flat within `tolerance`, nine times at most.
+void addFlattened(const Cubic& curve, double tolerance, QPolygonF& outline)
+{
+    constexpr int mostHalvings = 9;
+    std::array<Cubic, mostHalvings + 1> parts{curve};
+    std::array<int, mostHalvings + 1> halvingsLeft{mostHalvings};
+    int top = 0;
+    while (top >= 0) {
+        if (halvingsLeft[top] == 0 || parts[top].flat(tolerance)) {
+            outline.append(parts[top].end);
+            --top;
+        } else {
+            // The first half is taken next; the second waits below it.
+            std::tie(parts[top + 1], parts[top]) = parts[top].halves();
+            halvingsLeft[top + 1] = --halvingsLeft[top];
+            ++top;
+        }
+    }
+}
+
+// The corner curves bulge out by this share of the radius: a quarter circle's cubic.
+constexpr double kappa = 0.5522847498;
+
+QPolygonF flattened(double width, double height, double radius, double scale)
+{
+    // The curve tolerance of Qt's raster engine: a quarter of a pixel.
+    const double tolerance = 0.25 / scale;
+    const double left = 0, top = 0, right = width, bottom = height;
+    const double bend = (1 - kappa) * radius;
+    QPolygonF outline;
+    outline.append({left + radius, top});
+    outline.append({right - radius, top});
+    addFlattened({{right - radius, top}, {right - bend, top}, {right, top + bend}, {right, top + radius}}, tolerance, outline);
+    outline.append({right, bottom - radius});
+    addFlattened({{right, bottom - radius}, {right, bottom - bend}, {right - bend, bottom}, {right - radius, bottom}}, tolerance,
+                 outline);
+    outline.append({left + radius, bottom});
+    addFlattened({{left + radius, bottom}, {left + bend, bottom}, {left, bottom - bend}, {left, bottom - radius}}, tolerance,
+                 outline);
+    outline.append({left, top + radius});
+    addFlattened({{left, top + radius}, {left, top + bend}, {left + bend, top}, {left + radius, top}}, tolerance, outline);
+    return outline;
+}
+
+// Width, height, radius and scale.
+using Key = std::tuple<double, double, double, double>;
+
+// A thread's outlines: a picture has a few sizes of blocks, a timeline's pictures the
+// same few; beyond this many the thread starts again.
+constexpr std::size_t mostKept = 256;
+
+std::map<Key, QPolygonF>& ofThisThread()
+{
+    thread_local std::map<Key, QPolygonF> outlines;
+    return outlines;
+}
+
+} // namespace
+
+const QPolygonF& roundedRectangle(double width, double height, double radius, double scale)
+{
+    std::map<Key, QPolygonF>& outlines = ofThisThread();
+    const Key key{width, height, radius, scale};
+    if (const auto found = outlines.find(key); found != outlines.end()) {
+        return found->second;
+    }
+    if (outlines.size() >= mostKept) {
+        outlines.clear();
+    }
+    return outlines.emplace(key, flattened(width, height, radius, scale)).first->second;
+}
+
+int kept()
+{
+    return static_cast<int>(ofThisThread().size());
+}
+
+} // namespace viewkit::FlatOutlines

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPolygonF>
+
+namespace viewkit {
+
+// Outlines of rounded rectangles already cut into straight lines, kept per size, corner
+// radius and scale for the thread that asks, so that the many blocks of one size in a
+// busy agenda are cut once rather than in every picture and every band they reach.
+//
+// An outline is cut as Qt's raster engine cuts the curves of a rounded rectangle when it
+// fills one at that scale (the same corner curves, halved until their control points lie
+// within a quarter of a pixel of the chord), from the rectangle's top-left corner: moved to
+// the rectangle's place, it fills the same pixels as the rounded rectangle itself.
+namespace FlatOutlines {
+
+// The outline of a `width` × `height` rectangle with corners of `radius` (from 0 to half
+// the shorter side), for painting at `scale` (a painter's scale from its points to pixels).
+const QPolygonF& roundedRectangle(double width, double height, double radius, double scale);
+
+// The outlines this thread keeps.
+int kept();
+
+} // namespace FlatOutlines
+
+} // namespace viewkit
