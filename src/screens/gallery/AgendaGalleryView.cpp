@@ -84,8 +84,11 @@ void AgendaGalleryView::setPreviewSize(AgendaPreviewSize size)
 
 void AgendaGalleryView::advancePreviewClock()
 {
-    previewDate_ = services_.now();
-    emit stateChanged();
+    const Moment now = services_.now();
+    if (now == previewDate_)
+        return;
+    previewDate_ = now;
+    emit previewDateChanged();
 }
 
 void AgendaGalleryView::setSampleData(bool on)

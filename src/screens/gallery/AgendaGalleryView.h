@@ -69,7 +69,8 @@ public:
     AgendaPreviewSize previewSize() const { return previewSize_; }
     void setPreviewSize(AgendaPreviewSize size);
     Moment previewDate() const { return previewDate_; }
-    // Moves the preview clock to now (the minute timer's tick).
+    // Moves the preview clock to now (the minute timer's tick): only what shows the
+    // preview date follows it.
     void advancePreviewClock();
     bool sampleData() const { return sampleData_; }
     void setSampleData(bool on);
@@ -104,8 +105,10 @@ public:
 signals:
     // Asks the application to open its window `id`.
     void openWindowRequested(const QString& id);
-    // The selection, preview size, preview clock or sample switch changed.
+    // The selection, preview size or sample switch changed.
     void stateChanged();
+    // The preview clock moved (the preview date is all that changed).
+    void previewDateChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

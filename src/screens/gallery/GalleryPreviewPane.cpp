@@ -51,6 +51,8 @@ GalleryPreviewPane::GalleryPreviewPane(AgendaGalleryView& gallery, QWidget* pare
     connect(&model, &AgendaModel::designStateChanged, this, &GalleryPreviewPane::refreshSaveStatus);
     connect(&model, &AgendaModel::designErrorChanged, this, &GalleryPreviewPane::refreshSaveStatus);
     connect(&gallery_, &AgendaGalleryView::stateChanged, this, &GalleryPreviewPane::refresh);
+    // A tick of the preview clock changes only what the card shows of the time.
+    connect(&gallery_, &AgendaGalleryView::previewDateChanged, this, &GalleryPreviewPane::refreshCard);
     refresh();
     keepRoomForAFailedSave();
     refreshSaveStatus();
@@ -207,8 +209,7 @@ void GalleryPreviewPane::refresh()
     sample_->setChecked(gallery_.sampleData());
     sampleNote_->setVisible(!connected);
 
-    card_->showDesign(design, gallery_.previewSnapshot(), gallery_.previewDate(), gallery_.showsSample(),
-                      gallery_.previewSize());
+    refreshCard();
     const bool small = gallery_.previewSize() == AgendaPreviewSize::small
         || gallery_.previewSize() == AgendaPreviewSize::medium;
     caption_->setText(small ? tr("Small sizes use a compact version of the selected layout.")
@@ -216,6 +217,12 @@ void GalleryPreviewPane::refresh()
     widgetCount_->setText(widgetCountText(model.widgetCount()));
     message_->setText(model.message());
     message_->setVisible(!model.message().isEmpty());
+}
+
+void GalleryPreviewPane::refreshCard()
+{
+    card_->showDesign(gallery_.selectedDesign(), gallery_.previewSnapshot(), gallery_.previewDate(),
+                      gallery_.showsSample(), gallery_.previewSize());
 }
 
 void GalleryPreviewPane::keepRoomForAFailedSave()

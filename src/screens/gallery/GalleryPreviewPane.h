@@ -49,6 +49,8 @@ private:
     QWidget* stage();
     QWidget* footer();
     void refresh();
+    // Draws the card again for the gallery's state, where what it shows has changed.
+    void refreshCard();
     void refreshSaveStatus();
     void keepRoomForAFailedSave();
 

@@ -2,6 +2,7 @@
 // sample switch, the preview sizes, the card's colour scheme, the widget count and the
 // model's message.
 #include <QAccessible>
+#include <QPaintEvent>
 
 #include "AgendaLinks.h"
 #include "AgendaSnapshot.h"
@@ -235,6 +236,62 @@ TEST_F(PreviewPaneTest, ThePreviewClockMovesOnlyAtItsTicksWhileShown)
     EXPECT_FALSE(clock->isActive());
     gallery->show();
     EXPECT_TRUE(clock->isActive());
+}
+
+// The parts of `window` that its widgets paint while it lives, in the window's coordinates.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintedArea() override { qApp->removeEventFilter(this); }
+    const QRegion& region() const { return region_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == window_)
+            region_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QRegion region_;
+};
+
+// Runs the event loop until what is shown has been painted.
+void settlePaints()
+{
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PreviewPaneTest, AMinuteTickDrawsOnlyWhatTheCardShowsOfTheTime)
+{
+    openGallery();
+    // Whether the card draws its design differently a minute later: the current-time
+    // line of the day moves, the list of what is next does not.
+    for (const auto& [id, moves] : {std::pair{"day", true}, std::pair{"up-next", false}}) {
+        gallery->setSelectedDesignID(QString::fromUtf8(id));
+        settlePaints();
+        const std::string before = cardDrawing();
+        const QWidget& card = *pane().card()->card();
+        const QRect cardArea(card.mapTo(gallery.get(), QPoint()), card.size());
+
+        PaintedArea painted(gallery.get());
+        now = now + 60;
+        gallery->advancePreviewClock();
+        settlePaints();
+        EXPECT_EQ(gallery->previewDate(), now) << id;
+        EXPECT_EQ(cardDrawing(), drawingOf(gallery->selectedDesign())) << id << ": the card follows the clock";
+        EXPECT_EQ(cardDrawing() != before, moves) << id;
+        EXPECT_EQ(painted.region().isEmpty(), !moves) << id;
+        const QRect beyond = (painted.region() - QRegion(cardArea)).boundingRect();
+        EXPECT_TRUE(beyond.isEmpty()) << id << ": painted beyond the card, " << beyond.x() << "," << beyond.y() << " "
+                                      << beyond.width() << "x" << beyond.height();
+        EXPECT_LT(painted.region().boundingRect().height(), cardArea.height() / 2)
+            << id << ": only where the drawing changed";
+    }
 }
 
 // Lays out what changed, as the next turn of the event loop would.
