@@ -4,7 +4,7 @@
 
 #include "AgendaModel.h"
 #include "Image.h"
-#include "QtTextMeasurer.h"
+#include "FixedTextMeasurer.h"
 #include "Render.h"
 #include "ScenePainter.h"
 #include "TamselBrand.h"
@@ -18,7 +18,10 @@ QString VelotideTrayItem::statusText(bool signedIn)
 QIcon VelotideTrayItem::calendarIcon()
 {
     using namespace viewkit;
-    const QtTextMeasurer measurer;
+    // The symbol is paths, centred in its square whatever the height of its line: measured
+    // with fixed metrics, drawing it loads none of the fonts that a line of text of each
+    // size would (fonts that Qt would keep and age for a while after start-up).
+    const FixedTextMeasurer measurer;
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
         // The symbol is about one line of its font high: a font of four fifths of the

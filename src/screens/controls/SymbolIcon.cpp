@@ -3,10 +3,12 @@
 #include <map>
 #include <tuple>
 
+#include "FixedTextMeasurer.h"
 #include "Image.h"
+#include "Render.h"
+#include "ScenePainter.h"
 #include "ScreenColors.h"
 #include "SystemSymbol.h"
-#include "ViewWidget.h"
 
 namespace SymbolIcon {
 
@@ -25,12 +27,14 @@ QPixmap draw(const QString& name, double points, const QColor& color, bool bold,
 {
     if (!viewkit::SystemSymbol::named(name.toStdString()))
         return {};
-    // The symbol is as wide as its font size and centred in the square.
+    // The symbol is as wide as its font size and centred in the square, whatever the height
+    // of its line: it is paths, and measured with fixed metrics it loads no font.
     const viewkit::View symbol =
         viewkit::Image(name.toStdString())
             .font(viewkit::Font::system(points, bold ? viewkit::Font::Weight::semibold : viewkit::Font::Weight::regular))
             .foregroundStyle(viewkit::Style(ScreenColors::viewColor(color)));
-    return ViewWidget::pixmap(symbol, {points, points}, devicePixelRatio);
+    const viewkit::Scene scene = viewkit::render(symbol, {points, points}, viewkit::FixedTextMeasurer());
+    return QPixmap::fromImage(viewkit::ScenePainter::image(scene, devicePixelRatio));
 }
 
 } // namespace
