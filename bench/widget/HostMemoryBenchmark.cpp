@@ -1,5 +1,6 @@
-// What the widget host costs in memory: the host program running with no widget and with
-// one widget of the largest size showing a busy agenda, its private dirty memory (what
+// What the widget host costs in memory: the host program running with no widget placed
+// (it then shows its window for adding one) and with one widget of the largest size
+// showing a busy agenda, its private dirty memory (what
 // it alone keeps in memory: heaps, pictures, caches) and its resident set (which counts
 // the pages it shares with other Qt programs too), read after the first entry is shown
 // and the host has idled a while.
@@ -28,6 +29,7 @@
 #include "AgendaCache.h"
 #include "BusyAgenda.h"
 #include "OwnSession.h"
+#include "PlacedWidgetStore.h"
 #include "RunBenchmarks.h"
 
 #include <fcntl.h>
@@ -99,6 +101,13 @@ void HostMemory(benchmark::State& state)
     writeBack(VELOTIDE_WIDGET_EXTENSION);
     const auto now = Moment::now();
     AgendaCache::save(testing_support::busyAgenda(now));
+    // The widgets of this case alone: none placed yet, and a host that has run before (on
+    // its first run the host places a large widget by itself).
+    {
+        PlacedWidgetStore store;
+        store.setInitialized();
+        store.setWidgets({});
+    }
     if (state.range(0) == 1 && ask({QStringLiteral("place"), QStringLiteral("--family"), QStringLiteral("systemExtraLarge")}).isEmpty()) {
         state.SkipWithError("The widget could not be placed.");
         return;
@@ -127,7 +136,7 @@ void HostMemory(benchmark::State& state)
     state.counters["private_dirty_MB"] = memory["Private_Dirty"] / 1024;
     state.counters["rss_MB"] = memory["Rss"] / 1024;
     state.counters["pss_MB"] = memory["Pss"] / 1024;
-    state.SetLabel(state.range(0) == 0 ? "no widget" : "one extra-large widget");
+    state.SetLabel(state.range(0) == 0 ? "no widget, the window for adding one" : "one extra-large widget");
 }
 BENCHMARK(HostMemory)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
