@@ -121,9 +121,4 @@ const QPolygonF& roundedRectangle(double width, double height, double radius, do
     return outlines.emplace(key, flattened(width, height, radius, scale)).first->second;
 }
 
-int kept()
-{
-    return static_cast<int>(ofThisThread().size());
-}
-
 } // namespace viewkit::FlatOutlines

@@ -18,9 +18,6 @@ namespace FlatOutlines {
 // the shorter side), for painting at `scale` (a painter's scale from its points to pixels).
 const QPolygonF& roundedRectangle(double width, double height, double radius, double scale);
 
-// The outlines this thread keeps.
-int kept();
-
 } // namespace FlatOutlines
 
 } // namespace viewkit

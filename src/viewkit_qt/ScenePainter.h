@@ -22,7 +22,8 @@ public:
     // The scene painted on an image of scene size × `scale` pixels (device pixel ratio
     // `scale`, at any scale above 0), over `background` (transparent when absent). A null
     // image for a scale that is no positive number, or for an image without pixels or
-    // with more than 16384 a side.
+    // with more than 16384 a side. The pixels depend on the scene, the scale and the
+    // background alone, not on how many threads paint them.
     static QImage image(const Scene& scene, double scale, std::optional<Color> background = std::nullopt);
 
     // Makes `picture`, an image of `shown` from image() (at its device pixel ratio, over
