@@ -93,7 +93,25 @@ QPolygonF flattened(double width, double height, double radius, double scale)
     return outline;
 }
 
-// Width, height, radius and scale.
+// The outline of a `width` × `height` ellipse, for painting at `scale`: its four quarter
+// curves as Qt's painter lays them out for a whole ellipse (from the middle of the right
+// side, down and round), cut into lines as its raster engine cuts them.
+QPolygonF flattenedEllipse(double width, double height, double scale)
+{
+    const double tolerance = 0.25 / scale;
+    const double halfWidth = width / 2, halfHeight = height / 2;
+    const double bendX = halfWidth * kappa, bendY = halfHeight * kappa;
+    QPolygonF outline;
+    outline.append({width, halfHeight});
+    addFlattened({{width, halfHeight}, {width, halfHeight + bendY}, {halfWidth + bendX, height}, {halfWidth, height}}, tolerance,
+                 outline);
+    addFlattened({{halfWidth, height}, {halfWidth - bendX, height}, {0, halfHeight + bendY}, {0, halfHeight}}, tolerance, outline);
+    addFlattened({{0, halfHeight}, {0, halfHeight - bendY}, {halfWidth - bendX, 0}, {halfWidth, 0}}, tolerance, outline);
+    addFlattened({{halfWidth, 0}, {halfWidth + bendX, 0}, {width, halfHeight - bendY}, {width, halfHeight}}, tolerance, outline);
+    return outline;
+}
+
+// Width, height, radius and scale; an ellipse's radius is below 0.
 using Key = std::tuple<double, double, double, double>;
 
 // A thread's outlines: a picture has a few sizes of blocks, a timeline's pictures the
@@ -108,17 +126,32 @@ std::map<Key, QPolygonF>& ofThisThread()
 
 } // namespace
 
-const QPolygonF& roundedRectangle(double width, double height, double radius, double scale)
+namespace {
+
+// The outline kept for `key`, cut by `cut` when the thread has none yet.
+template <typename Cut>
+const QPolygonF& kept(const Key& key, const Cut& cut)
 {
     std::map<Key, QPolygonF>& outlines = ofThisThread();
-    const Key key{width, height, radius, scale};
     if (const auto found = outlines.find(key); found != outlines.end()) {
         return found->second;
     }
     if (outlines.size() >= mostKept) {
         outlines.clear();
     }
-    return outlines.emplace(key, flattened(width, height, radius, scale)).first->second;
+    return outlines.emplace(key, cut()).first->second;
+}
+
+} // namespace
+
+const QPolygonF& roundedRectangle(double width, double height, double radius, double scale)
+{
+    return kept({width, height, radius, scale}, [&] { return flattened(width, height, radius, scale); });
+}
+
+const QPolygonF& ellipse(double width, double height, double scale)
+{
+    return kept({width, height, -1, scale}, [&] { return flattenedEllipse(width, height, scale); });
 }
 
 } // namespace viewkit::FlatOutlines

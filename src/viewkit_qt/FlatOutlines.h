@@ -4,9 +4,10 @@
 
 namespace viewkit {
 
-// Outlines of rounded rectangles already cut into straight lines, kept per size, corner
-// radius and scale for the thread that asks, so that the many blocks of one size in a
-// busy agenda are cut once rather than in every picture and every band they reach.
+// Outlines of rounded rectangles and ellipses already cut into straight lines, kept per
+// size, corner radius and scale for the thread that asks, so that the many blocks and dots
+// of one size in a busy agenda are cut once rather than in every picture and every band
+// they reach.
 //
 // An outline is cut as Qt's raster engine cuts the curves of a rounded rectangle when it
 // fills one at that scale (the same corner curves, halved until their control points lie
@@ -17,6 +18,10 @@ namespace FlatOutlines {
 // The outline of a `width` × `height` rectangle with corners of `radius` (from 0 to half
 // the shorter side), for painting at `scale` (a painter's scale from its points to pixels).
 const QPolygonF& roundedRectangle(double width, double height, double radius, double scale);
+
+// The outline of an ellipse filling a `width` × `height` rectangle, for painting at
+// `scale`, cut as Qt's raster engine cuts an ellipse the painter is asked to draw.
+const QPolygonF& ellipse(double width, double height, double scale);
 
 } // namespace FlatOutlines
 

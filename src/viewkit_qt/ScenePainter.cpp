@@ -105,11 +105,11 @@ void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
     painter.setWorldTransform(transform);
 }
 
-// Fills a shape. Circles go to the painter as such: the raster engine outlines them
-// itself, the same pixels as from a path for less work. Rounded rectangles painted at a
-// known `scale` (above 0) are filled as their outline cut into lines, kept for their size:
-// the same pixels as the raster engine's own, which cuts the corners of every rectangle
-// again (the many small blocks of a busy agenda). (A rectangle stays a path:
+// Fills a shape. Rounded rectangles and circles painted at a known `scale` (above 0) are
+// filled as their outline cut into lines, kept for their size: the same pixels as the
+// raster engine's own, which cuts the curves of every shape again (the many small blocks
+// and dots of a busy agenda). At an unknown scale a circle goes to the painter as such,
+// the same pixels as from a path for less work. (A rectangle stays a path:
 // QPainter::fillRect antialiases fractional edges differently.)
 void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale)
 {
@@ -122,7 +122,11 @@ void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fi
     const Rect& frame = outline.frame;
     const double radius = cornerRadius(outline);
     if (outline.kind == ShapeOutline::Kind::circle) {
-        painter.drawEllipse(qtRect(frame));
+        if (scale > 0) {
+            fillPlaced(painter, FlatOutlines::ellipse(frame.width, frame.height, scale), frame.x, frame.y);
+        } else {
+            painter.drawEllipse(qtRect(frame));
+        }
     } else if (scale > 0 && radius > 0) {
         fillPlaced(painter, FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale), frame.x, frame.y);
     } else {

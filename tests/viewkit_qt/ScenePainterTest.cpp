@@ -417,10 +417,11 @@ TEST_F(ScenePainterTest, paintingAnAreaGivesThePixelsOfTheWholeSceneThere)
     }
 }
 
-// Rounded rectangles of one size at many places fill exactly the pixels that Qt gives a
-// rounded rectangle painted as such, at every scale: small and large, narrow, round
-// ends, corners clamped to half the shorter side, translucent and overlapping.
-TEST_F(ScenePainterTest, roundedRectanglesFillThePixelsOfQtsOwnRoundedRectangles)
+// Rounded rectangles and circles of one size at many places fill exactly the pixels that Qt
+// gives a rounded rectangle or an ellipse painted as such, at every scale: small and
+// large, narrow, round ends, corners clamped to half the shorter side, translucent and
+// overlapping.
+TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
 {
     Scene scene;
     scene.size = {400, 1000};
@@ -434,11 +435,22 @@ TEST_F(ScenePainterTest, roundedRectanglesFillThePixelsOfQtsOwnRoundedRectangles
                                                Color::rgb(0.1 * place, 0.5, 1 - 0.1 * static_cast<double>(i)).opacityScaled(0.8), {}, 0});
         }
     }
+    // Circles (dots, rings' insides, avatars) and an ellipse, likewise.
+    const double diameters[] = {3.0, 5.5, 7.25, 13.0, 27.0, 29.0, 61.3};
+    for (std::size_t i = 0; i < std::size(diameters); ++i) {
+        const double diameter = diameters[i];
+        for (int place = 0; place < 6; ++place) {
+            const Rect frame{2.7 + place * 52.13, 108 + static_cast<double>(i) * 11.5 + place * 0.37, diameter,
+                             place == 5 ? diameter / 2 : diameter};
+            scene.items.emplace_back(ShapeItem{ShapeOutline{ShapeOutline::Kind::circle, frame, 0},
+                                               Color::rgb(0.9, 0.1 * place, diameter / 70).opacityScaled(0.7), {}, 0});
+        }
+    }
     for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(scale);
-        // The shapes lie in the top tenth, which the picture's first band covers as a whole
+        // The shapes lie in the top quarter, which the picture's first band covers as a whole
         // picture painted at once does.
-        const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(100 * scale));
+        const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(248 * scale));
         const QImage image = ScenePainter::image(scene, scale, Color::white());
         QImage whole(image.size(), QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::white);
