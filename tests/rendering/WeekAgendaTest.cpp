@@ -28,8 +28,11 @@ Scene cell(const AgendaSnapshot& snapshot, double height, const WidgetOptions& o
 std::vector<AgendaEvent> wednesday(int count)
 {
     std::vector<AgendaEvent> events;
-    for (int i = 0; i < count; ++i)
-        events.push_back(timed("e" + std::to_string(i), at(4, 8 + i), at(4, 9 + i)));
+    for (int i = 0; i < count; ++i) {
+        std::string id(1, 'e');
+        id += std::to_string(i);
+        events.push_back(timed(id, at(4, 8 + i), at(4, 9 + i)));
+    }
     return events;
 }
 
@@ -90,7 +93,7 @@ TEST(WeekAgendaDay, VisibleLinesAreTheWholeLinesBelowTheHeading)
 
 TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
 {
-    // 78 high, comfortable: two lines.
+    // 78 high, comfortable: two lines, or one with the link below it.
     struct Case {
         int events;
         std::vector<std::string> titles;
@@ -98,8 +101,8 @@ TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
     };
     const Case cases[] = {
         {2, {"Event e0", "Event e1"}, std::nullopt},
-        {3, {"Event e0", "Event e1"}, "+1 more"},
-        {6, {"Event e0", "Event e1"}, "+4 more"},
+        {3, {"Event e0"}, "+2 more"},
+        {6, {"Event e0"}, "+5 more"},
     };
     for (const Case& c : cases) {
         AgendaSnapshot s = connected();
@@ -119,6 +122,35 @@ TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
         if (c.more) {
             EXPECT_EQ(links.back().url, s.calendarURL(at(4)));
         }
+    }
+}
+
+TEST(WeekAgendaDay, AFullDaysLinkStaysInsideTheCellAndItsHeadingAtTheTop)
+{
+    // The heading and the link keep the cell's inset of 7 points, and the cell lists as
+    // many lines as that leaves room for.
+    struct Case {
+        double height;
+        AgendaSpacing spacing;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {44, AgendaSpacing::compact, 0},      {57, AgendaSpacing::compact, 1},  {70.9, AgendaSpacing::compact, 1},
+        {78, AgendaSpacing::comfortable, 1},  {120, AgendaSpacing::comfortable, 4}, {133, AgendaSpacing::comfortable, 5},
+        {164, AgendaSpacing::spacious, 5},    {200, AgendaSpacing::spacious, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << caseName(c.spacing));
+        AgendaSnapshot s = connected();
+        s.events = wednesday(12);
+        EXPECT_EQ(WeekAgendaDay::shownLines(c.height, c.spacing, s.events.size()), c.lines);
+        const Scene scene = cell(s, c.height, withSpacing(c.spacing));
+        std::string more(1, '+');
+        more.append(std::to_string(12 - c.lines)).append(" more");
+        ASSERT_EQ(runsOf(scene, more).size(), 1U);
+        EXPECT_LE(runsOf(scene, more).front().frame.maxY(), c.height - 7 + 1e-9);
+        ASSERT_EQ(runsOf(scene, "Wed 4").size(), 1U);
+        EXPECT_GE(runsOf(scene, "Wed 4").front().frame.y, 7 - 1e-9);
     }
 }
 
