@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
 
 #include "AgendaCache.h"
 #include "AgendaCard.h"
@@ -203,15 +204,30 @@ int takePicture(QApplication& application, QWidget& shown, const QString& file)
 
 } // namespace
 
+// Whether the arguments ask for help, which needs no display.
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?")
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows the design gallery on its own, or renders it to PNG."));
     parser.addHelpOption();
     const Options o;
     o.addTo(parser);
+    if (asksForHelp(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        parser.process(core); // prints the help and ends the program
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     parser.process(application);
 
     if (parser.isSet(o.dark))

@@ -52,6 +52,20 @@ struct Options {
     bool scene = false;
 };
 
+constexpr const char* usage =
+    "Usage: render_layout OUT_DIR [options]\n"
+    "Renders the widget layouts to PNG at twice the scale: OUT_DIR/<style>-<w>x<h>-<scheme>-<mode>.png.\n"
+    "Run with QT_QPA_PLATFORM=offscreen where there is no display.\n\n"
+    "  --fixture NAME    the agenda drawn: sample (the built-in sample week) or busy (default sample)\n"
+    "  --date TIME       the instant drawn, YYYY-MM-DDTHH:MM in the zone (default 2026-03-04T10:30)\n"
+    "  --zone ZONE       the time zone, a name such as Europe/Berlin (default Europe/Berlin)\n"
+    "  --styles LIST     comma-separated layouts: upNext,dayList,dayTimeline,weekTimeline,weekAgenda,weekOverview\n"
+    "  --sizes LIST      comma-separated sizes in points, WxH (default 164x164,344x164,344x344,704x344,344x704)\n"
+    "  --schemes LIST    comma-separated colour schemes: light,dark (default both)\n"
+    "  --modes LIST      comma-separated rendering modes: fullColor,accented,vibrant (default fullColor)\n"
+    "  --scene           also write each drawing's scene as JSON beside its PNG\n"
+    "  -h, --help        show this help\n";
+
 Options parse(int argc, char** argv)
 {
     Options o;
@@ -60,6 +74,10 @@ Options parse(int argc, char** argv)
         {"--styles", &o.styles}, {"--sizes", &o.sizes}, {"--schemes", &o.schemes}, {"--modes", &o.modes}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
         if (arg == "--scene")
             o.scene = true;
         else if (values.contains(arg) && i + 1 < argc)

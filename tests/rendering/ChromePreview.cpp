@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "AgendaDateBadge.h"
 #include "AgendaEmptyView.h"
@@ -51,6 +52,13 @@ View badges(Moment date)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::puts("Usage: chrome_preview [FOLDER]\n"
+                  "Writes PNGs of the widget chrome (a header, an empty state and a footer, light and dark, at twice\n"
+                  "the scale) to FOLDER (default: the current folder). Run with QT_QPA_PLATFORM=offscreen where\n"
+                  "there is no display.");
+        return 0;
+    }
     QGuiApplication application(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : ".";
 
