@@ -30,10 +30,14 @@ using testing_support::busyAgenda;
 // The largest size, at which the layouts show the most.
 const auto family = viewkit::WidgetFamily::systemExtraLarge;
 
+// The moment the timelines start: a Wednesday morning, so that every run lays out the same
+// working hours of the same agenda, whatever the time of day it runs at.
+const Moment timelineStart = Calendar::inZone("Europe/Berlin").date(2026, 3, 4, 9, 0);
+
 void BM_ProviderTimeline300Events(benchmark::State& state)
 {
     testing_support::TempDataHome home;
-    const Moment now = Moment::now();
+    const Moment now = timelineStart;
     AgendaCache::save(busyAgenda(now));
     const AgendaProvider provider;
     const bench_support::PageFaultCounter faults(state);
@@ -82,9 +86,10 @@ void BM_PaintOneEntryExtraLarge(benchmark::State& state)
 }
 BENCHMARK(BM_PaintOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The widget's four-hour timeline at the largest size from now, in a design of the style at
-// `styleIndex` among all styles, over `agenda` (saved in a data folder that lasts as long
-// as `home`). Its label: the style's name.
+// The widget's four-hour timeline at the largest size from `timelineStart`, in a design
+// of the style at `styleIndex` among all styles, over `agenda` (saved in a data folder
+// that lasts as long as `home`), each entry drawn by the widget's view as the widget's
+// timeline draws it. Its label: the style's name.
 WidgetTimeline fourHourTimeline(const testing_support::TempDataHome&, const AgendaSnapshot& agenda, std::int64_t styleIndex,
                                 std::string& label)
 {
@@ -95,7 +100,11 @@ WidgetTimeline fourHourTimeline(const testing_support::TempDataHome&, const Agen
     ZentileIntent configuration;
     configuration.design = AgendaDesignEntity{id, id};
     label = id;
-    return VelotideWidget::body().timeline(configuration, TimelineContext{family, {}, false});
+    const Timeline<AgendaEntry> timeline = AgendaProvider{}.timelineAt(configuration, timelineStart);
+    WidgetTimeline drawn{{}, timeline.policy};
+    for (const AgendaEntry& entry : timeline.entries)
+        drawn.entries.push_back(WidgetEntry{entry.date, viewkit::View(ZentileView{entry}), {}});
+    return drawn;
 }
 
 // Every entry of a four-hour timeline, laid out and painted @2x, in a design of each style,
@@ -104,7 +113,7 @@ WidgetTimeline fourHourTimeline(const testing_support::TempDataHome&, const Agen
 void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
 {
     const testing_support::TempDataHome home;
-    const Moment now = Moment::now();
+    const Moment now = timelineStart;
     std::string id;
     const auto timeline = fourHourTimeline(
         home, state.range(1) == 0 ? busyAgenda(now) : LayoutFixtures::busyWeek(now, "Europe/Berlin"), state.range(0), id);
@@ -127,7 +136,7 @@ void BM_LayOutFourHourTimelineExtraLarge(benchmark::State& state)
 {
     const testing_support::TempDataHome home;
     std::string id;
-    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const auto timeline = fourHourTimeline(home, busyAgenda(timelineStart), state.range(0), id);
     const viewkit::QtTextMeasurer measurer;
     const bench_support::PageFaultCounter faults(state);
     for (auto _ : state) {
@@ -145,7 +154,7 @@ void BM_PaintFourHourTimelineExtraLarge(benchmark::State& state)
 {
     const testing_support::TempDataHome home;
     std::string id;
-    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const auto timeline = fourHourTimeline(home, busyAgenda(timelineStart), state.range(0), id);
     const viewkit::QtTextMeasurer measurer;
     std::vector<viewkit::Scene> scenes;
     for (const auto& entry : timeline.entries)
@@ -167,7 +176,7 @@ void BM_ShowFourHourTimelineExtraLarge(benchmark::State& state)
 {
     const testing_support::TempDataHome home;
     std::string id;
-    const auto timeline = fourHourTimeline(home, busyAgenda(Moment::now()), state.range(0), id);
+    const auto timeline = fourHourTimeline(home, busyAgenda(timelineStart), state.range(0), id);
     const viewkit::QtTextMeasurer measurer;
     std::int64_t repainted = 0;
     const bench_support::PageFaultCounter faults(state);
