@@ -32,6 +32,11 @@ MemoKey& MemoKey::operator<<(const WidgetOptions& o)
                  << o.lastHour << o.collapseFreeTime;
 }
 
+MemoKey& MemoKey::day(const AgendaSnapshot& snapshot, Moment day)
+{
+    return *this << day << snapshot.covers(day) << snapshot.calendarURL(day) << snapshot.timeZoneID;
+}
+
 MemoKey& MemoKey::operator<<(const AgendaEvent& e)
 {
     return *this << e.id << e.title << e.start << e.end << e.allDay << e.url << e.joinURL << e.colorHex

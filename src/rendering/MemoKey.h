@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AgendaEvent.h"
+#include "AgendaSnapshot.h"
 #include "Moment.h"
 #include "WidgetOptions.h"
 
@@ -24,6 +25,9 @@ public:
     MemoKey& operator<<(const WidgetOptions& options);
     // Every field of an event.
     MemoKey& operator<<(const AgendaEvent& event);
+    // A day of an agenda as every part drawing it reads it: the day, whether the saved
+    // window covers it, its web link and the agenda's zone.
+    MemoKey& day(const AgendaSnapshot& snapshot, Moment day);
 
     std::string take() && { return std::move(key_); }
 

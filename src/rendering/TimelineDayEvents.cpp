@@ -30,8 +30,7 @@ std::vector<AgendaEvent> copies(const std::vector<const AgendaEvent*>& events)
 std::string TimelineDayEvents::memoKey(const WidgetOptions& options) const
 {
     MemoKey key;
-    key << day << width << height << week << snapshot->covers(day) << snapshot->calendarURL(day)
-        << snapshot->timeZoneID << options;
+    key.day(*snapshot, day) << width << height << week << options;
     for (const auto& segment : scale.segments)
         key << segment.start << segment.end << segment.weight << segment.collapsed;
     std::vector<TimelinePlacement> own;

@@ -102,8 +102,7 @@ std::string WeekAgendaDay::emptyText(const AgendaSnapshot& snapshot, Moment day)
 std::string WeekAgendaDay::memoKey(const WidgetOptions& options) const
 {
     MemoKey key;
-    key << day << snapshot->calendar().isSameDay(day, date) << height << options << snapshot->covers(day)
-        << snapshot->calendarURL(day) << snapshot->timeZoneID;
+    key.day(*snapshot, day) << snapshot->calendar().isSameDay(day, date) << height << options;
     for (const AgendaEvent* event : snapshot->dayEventsInPlace(day))
         key << *event << (event->end <= date);
     return std::move(key).take();

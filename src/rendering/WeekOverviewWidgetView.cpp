@@ -65,9 +65,9 @@ struct DayColumn {
     {
         MemoKey key;
         const WeekOverviewWidgetView::Metrics& m = metrics;
-        key << day << snapshot->calendar().isSameDay(day, date) << snapshot->covers(day)
-            << snapshot->calendarURL(day) << snapshot->timeZoneID << m.narrow << m.outerSpacing << m.columnSpacing
-            << m.columnStackSpacing << m.textSize << m.badgeFontSize << m.badgeWidth << m.badgeHeight;
+        key.day(*snapshot, day) << snapshot->calendar().isSameDay(day, date) << m.narrow << m.outerSpacing
+                                << m.columnSpacing << m.columnStackSpacing << m.textSize << m.badgeFontSize
+                                << m.badgeWidth << m.badgeHeight;
         for (const AgendaEvent* event : snapshot->dayEventsInPlace(day))
             key << *event;
         return std::move(key).take();

@@ -324,7 +324,7 @@ std::optional<int> pixels(double points, double scale)
 }
 
 // An image of `size` pixels in `format` that this thread paints on and then takes pixels
-// from: kept, since a window's picture is painted again in part every minute.
+// from: kept, since a picture is painted again in part entry after entry.
 QImage& scratchImage(const QSize& size, QImage::Format format)
 {
     thread_local QImage scratch;

@@ -5,10 +5,9 @@
 
 #include "FixedTextMeasurer.h"
 #include "Image.h"
-#include "Render.h"
-#include "ScenePainter.h"
 #include "ScreenColors.h"
 #include "SystemSymbol.h"
+#include "ViewWidget.h"
 
 namespace SymbolIcon {
 
@@ -33,8 +32,8 @@ QPixmap draw(const QString& name, double points, const QColor& color, bool bold,
         viewkit::Image(name.toStdString())
             .font(viewkit::Font::system(points, bold ? viewkit::Font::Weight::semibold : viewkit::Font::Weight::regular))
             .foregroundStyle(viewkit::Style(ScreenColors::viewColor(color)));
-    const viewkit::Scene scene = viewkit::render(symbol, {points, points}, viewkit::FixedTextMeasurer());
-    return QPixmap::fromImage(viewkit::ScenePainter::image(scene, devicePixelRatio));
+    const viewkit::FixedTextMeasurer measurer;
+    return ViewWidget::pixmap(symbol, {points, points}, devicePixelRatio, &measurer);
 }
 
 } // namespace

@@ -95,10 +95,11 @@ QString ViewWidget::linkName(const viewkit::LinkRegion& link) const
     return texts.join(QLatin1Char(' '));
 }
 
-QPixmap ViewWidget::pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio)
+QPixmap ViewWidget::pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio,
+                           const viewkit::TextMeasurer* textMeasurer)
 {
-    return QPixmap::fromImage(
-        viewkit::ScenePainter::image(viewkit::render(view, size, measurer()), devicePixelRatio));
+    return QPixmap::fromImage(viewkit::ScenePainter::image(
+        viewkit::render(view, size, textMeasurer ? *textMeasurer : measurer()), devicePixelRatio));
 }
 
 void ViewWidget::changeEvent(QEvent* event)

@@ -57,9 +57,10 @@ public:
     QString linkName(const viewkit::LinkRegion& link) const;
 
     // `view` laid out in `size` and drawn once into a pixmap, sharp at `devicePixelRatio`,
-    // measured as every drawn view of the screens is: for Qt controls that show a small
-    // drawing (a symbol, a step's mark).
-    static QPixmap pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio);
+    // measured as every drawn view of the screens is, or with `measurer` where given: for
+    // Qt controls that show a small drawing (a symbol, a step's mark).
+    static QPixmap pixmap(const viewkit::View& view, viewkit::Size size, double devicePixelRatio,
+                          const viewkit::TextMeasurer* measurer = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;
