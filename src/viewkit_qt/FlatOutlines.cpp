@@ -124,10 +124,6 @@ std::map<Key, QPolygonF>& ofThisThread()
     return outlines;
 }
 
-} // namespace
-
-namespace {
-
 // The outline kept for `key`, cut by `cut` when the thread has none yet.
 template <typename Cut>
 const QPolygonF& kept(const Key& key, const Cut& cut)
