@@ -20,12 +20,27 @@ QIcon TamselAppIcon::icon()
     return QIcon(defaultFile());
 }
 
+namespace {
+
+bool load(QSvgRenderer& renderer, const QString& file)
+{
+    return QFileInfo::exists(file) && renderer.load(file) && renderer.isValid();
+}
+
+} // namespace
+
+bool TamselAppIcon::loads(const QString& file)
+{
+    QSvgRenderer renderer;
+    return load(renderer, file);
+}
+
 TamselAppIcon::TamselAppIcon(double size, QString file) : size_(size), file_(std::move(file)) {}
 
 void TamselAppIcon::paint(QPainter& painter, QPointF origin) const
 {
     QSvgRenderer renderer;
-    if (QFileInfo::exists(file_) && renderer.load(file_) && renderer.isValid()) {
+    if (load(renderer, file_)) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);

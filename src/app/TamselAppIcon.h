@@ -14,6 +14,10 @@ public:
     static QString defaultFile();
     // The application's icon for windows and the tray, at every size.
     static QIcon icon();
+    // Whether `file` is an icon that draws (an SVG file that loads). Asked without drawing
+    // it: a drawn icon would sit in Qt's pixmap cache, which wakes the application half a
+    // minute later to let it go.
+    static bool loads(const QString& file = defaultFile());
 
     explicit TamselAppIcon(double size, QString file = defaultFile());
 

@@ -82,9 +82,8 @@ VelotideApp::VelotideApp(Services services, QObject* parent)
     // quarter of an hour at most; its threads may end between them.)
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     // The product icon for every window; without it the desktop's default stays.
-    const QIcon icon = TamselAppIcon::icon();
-    if (!icon.pixmap(QSize(64, 64)).isNull())
-        QApplication::setWindowIcon(icon);
+    if (TamselAppIcon::loads())
+        QApplication::setWindowIcon(TamselAppIcon::icon());
     connect(qApp, &QCoreApplication::aboutToQuit, this, &VelotideApp::saveBeforeQuitting);
 }
 

@@ -63,6 +63,7 @@ TEST(TamselAppIcon, DrawsTheIconFileToFillItsSize)
     EXPECT_LE(area.left(), 6);
     EXPECT_GE(area.right(), 137);
     EXPECT_FALSE(TamselAppIcon::icon().isNull());
+    EXPECT_TRUE(TamselAppIcon::loads());
 }
 
 TEST(TamselAppIcon, WithoutTheFileTheAccentSymbolWithASixthFreeOnEveryEdge)
@@ -73,6 +74,7 @@ TEST(TamselAppIcon, WithoutTheFileTheAccentSymbolWithASixthFreeOnEveryEdge)
     AtomicFile::write(notAnIcon, "<svg");
     for (const QString& file : {QStringLiteral("/nonexistent/velotide.svg"), QString::fromStdString(notAnIcon.string())}) {
         SCOPED_TRACE(file.toStdString());
+        EXPECT_FALSE(TamselAppIcon::loads(file));
         const QImage image = TamselAppIcon(72, file).image();
         ASSERT_EQ(image.size(), QSize(72, 72));
         const QRect area = drawnArea(image);

@@ -2,6 +2,8 @@
 // "Hide from menu bar" sharing one setting with the settings screen.
 #include "ShellFixture.h"
 
+#include <QPixmapCache>
+
 #include "AgendaModel.h"
 #include "SetupView.h"
 #include "SetupWidgetsSection.h"
@@ -25,6 +27,30 @@ std::vector<std::string> entries(QMenu& menu)
 } // namespace
 
 class TrayItem : public ShellFixture {};
+
+// Qt's pixmap cache wakes the application half a minute after anything is put in it, to
+// let it go again: the application and its tray item, made and started with the main
+// window closed, put nothing there.
+TEST_F(TrayItem, StartingInTheTrayLeavesQtsPixmapCacheEmpty)
+{
+    // A cache as large as one pixmap that it holds: anything put in it pushes that out.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(1024);
+    QPixmap filling(512, 512);
+    filling.fill(Qt::gray);
+    ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("filling"), filling));
+    {
+        auto app = makeApp();
+        app->start();
+        app->window(VelotideApp::agendaWindow)->close();
+        settle();
+        QPixmap found;
+        EXPECT_TRUE(QPixmapCache::find(QStringLiteral("filling"), &found));
+    }
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(limit);
+}
 
 TEST_F(TrayItem, MenuInOrderWithTheConnectionLine)
 {
