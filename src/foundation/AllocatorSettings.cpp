@@ -8,3 +8,8 @@ void AllocatorSettings::keepFreedMemory()
     ::mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
     ::mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
 }
+
+void AllocatorSettings::handBackFreedMemory()
+{
+    ::malloc_trim(0);
+}

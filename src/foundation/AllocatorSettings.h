@@ -19,4 +19,9 @@ inline constexpr int keptFreeBytes = 16 * 1024 * 1024;
 // Sets both thresholds; call it first thing in main, before any thread starts.
 void keepFreedMemory();
 
+// Gives the whole free pages of every heap back to the system now, whatever the
+// thresholds: for memory that a finished piece of work let go and that nothing will ask
+// for again for a long while.
+void handBackFreedMemory();
+
 } // namespace AllocatorSettings

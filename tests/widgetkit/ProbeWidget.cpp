@@ -1,5 +1,7 @@
 // A widget extension for the host's tests, kind "Probe": each entry tells how many
-// timelines the extension has made, and its view carries a tooltip.
+// timelines the extension has made, and its view carries a tooltip. Like a provider that
+// keeps a buffer per thread, each thread that made a timeline keeps something until it
+// ends; `probeThreadsKeeping` tells how many threads keep theirs.
 #include <QJsonObject>
 
 #include <atomic>
@@ -8,6 +10,16 @@
 #include "WidgetPlugin.h"
 
 namespace {
+
+std::atomic<int> threadsKeeping = 0;
+
+// What a thread keeps for the next timeline it makes.
+struct Kept {
+    Kept() { ++threadsKeeping; }
+    ~Kept() { --threadsKeeping; }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+};
 
 class ProbeWidget final : public Widget {
 public:
@@ -24,6 +36,7 @@ public:
     WidgetEntry snapshot(const ZentileIntent&, const TimelineContext&) const override { return entry(0); }
     WidgetTimeline timeline(const ZentileIntent&, const TimelineContext&) const override
     {
+        thread_local const Kept kept;
         return WidgetTimeline{{entry(++timelines_)}, TimelineReloadPolicy::never()};
     }
 
@@ -47,3 +60,8 @@ const Widget& probe()
 } // namespace
 
 WIDGETKIT_MAIN(probe)
+
+extern "C" Q_DECL_EXPORT int probeThreadsKeeping()
+{
+    return threadsKeeping;
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLibrary>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -214,6 +215,28 @@ TEST_F(WidgetHostTest, MenuReloadReloadsEveryWidget)
     const bool bothReloaded = QTest::qWaitFor([&] { return allReloadedSince(host, first); }, 3000);
     EXPECT_TRUE(bothReloaded) << "timelines before " << first[0] << ", " << first[1] << "; after "
                               << shownTimelines(host)[0] << ", " << shownTimelines(host)[1];
+}
+
+// A widget asks for its next timeline a quarter of an hour later at the soonest: what the
+// extension kept per thread for the next request (a parser grown to the agenda's size)
+// goes with the request's thread, which has ended by the time its timeline shows.
+TEST_F(WidgetHostTest, WhatAnExtensionKeptPerThreadGoesWhenItsTimelineShows)
+{
+    loadProbe();
+    const auto threadsKeeping = reinterpret_cast<int (*)()>(QLibrary(QStringLiteral(PROBE_PLUGIN)).resolve("probeThreadsKeeping"));
+    ASSERT_NE(threadsKeeping, nullptr);
+    placeBeforeStart({probe(QStringLiteral("a"), {16, 16}), probe(QStringLiteral("b"), {200, 16})});
+    PlacedWidgetStore store(settingsFile());
+    WidgetHost host(plugins_, store, systemTime_);
+    host.start();
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        const auto before = shownTimelines(host);
+        if (round == 2)
+            host.reloadAllTimelines();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return allReloadedSince(host, before); }, 5000));
+        EXPECT_EQ(threadsKeeping(), 0);
+    }
 }
 
 TEST_F(WidgetHostTest, AClockSetBackOrANewZoneReloadsEveryWidgetOnce)

@@ -1,12 +1,8 @@
 #include "HostedWidget.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QThreadPool>
-
 #include <algorithm>
-#include <memory>
 
+#include "AllocatorSettings.h"
 #include "WidgetFamilies.h"
 
 namespace {
@@ -31,6 +27,12 @@ HostedWidget::HostedWidget(const Widget& widget, PlacedWidget placed, QObject* p
     connect(&timer_, &QTimer::timeout, this, &HostedWidget::tick);
 }
 
+HostedWidget::~HostedWidget()
+{
+    for (auto& [generation, thread] : requests_)
+        thread.join();
+}
+
 void HostedWidget::setDesign(std::optional<AgendaDesignEntity> design)
 {
     placed_.design = std::move(design);
@@ -41,25 +43,20 @@ void HostedWidget::reload()
 {
     const int generation = ++generation_;
     requestedAt_ = Moment::now();
-    auto promise = std::make_shared<QPromise<WidgetTimeline>>();
-    auto* watcher = new QFutureWatcher<WidgetTimeline>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
-        if (watcher->future().resultCount() > 0)
-            receive(watcher->result(), generation);
-        watcher->deleteLater();
-    });
-    watcher->setFuture(promise->future());
-    promise->start();
-    const Widget& widget = widget_;
-    QThreadPool::globalInstance()->start(
-        [promise, &widget, configuration = placed_.configuration(), context = contextOf(placed_)] {
-            promise->addResult(widget.timeline(configuration, context));
-            promise->finish();
-        });
+    requests_.emplace(generation, std::thread([this, generation, &widget = widget_, configuration = placed_.configuration(),
+                                               context = contextOf(placed_)] {
+        auto timeline = std::make_shared<WidgetTimeline>(widget.timeline(configuration, context));
+        QMetaObject::invokeMethod(
+            this, [this, timeline, generation] { receive(std::move(*timeline), generation); }, Qt::QueuedConnection);
+    }));
 }
 
 void HostedWidget::receive(WidgetTimeline timeline, int generation)
 {
+    // The request's thread ends right after handing over its timeline.
+    requests_.at(generation).join();
+    requests_.erase(generation);
+    AllocatorSettings::handBackFreedMemory();
     if (generation != generation_)
         return; // a newer reload is on its way
     timeline_ = std::move(timeline);

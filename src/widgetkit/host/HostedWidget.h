@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <map>
 #include <optional>
+#include <thread>
 
 #include "PlacedWidget.h"
 #include "Widget.h"
@@ -14,11 +16,18 @@
 // then the entry with the latest date not after now; it moves on at each entry's date and
 // asks the provider (off the main thread) for a new timeline at the reload date, when its
 // configuration changes and when asked to.
+//
+// Each request runs on a thread of its own that ends with it: what a provider keeps per
+// thread to answer its next request sooner (a parser grown to the agenda's size, the
+// file's bytes) goes with the thread and its memory back to the system, since a widget
+// asks again a quarter of an hour later at the soonest.
 class HostedWidget : public QObject {
     Q_OBJECT
 
 public:
     HostedWidget(const Widget& widget, PlacedWidget placed, QObject* parent = nullptr);
+    // Waits for the requests still running.
+    ~HostedWidget() override;
 
     const PlacedWidget& placed() const { return placed_; }
     const Widget& widget() const { return widget_; }
@@ -51,4 +60,6 @@ private:
     QTimer timer_;
     int generation_ = 0;
     Moment requestedAt_;
+    // The threads of the requests still running or not yet joined, by generation.
+    std::map<int, std::thread> requests_;
 };
