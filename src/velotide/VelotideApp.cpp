@@ -6,6 +6,8 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <glib.h>
+
 #include "AgendaModel.h"
 #include "DataUseView.h"
 #include "ScreenBrand.h"
@@ -81,6 +83,10 @@ VelotideApp::VelotideApp(Services services, QObject* parent)
     // (and their fonts) cost more than the picture. (The widget host paints an entry every
     // quarter of an hour at most; its threads may end between them.)
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // GLib's worker threads (the secret store's library starts one to reach the bus at
+    // start-up) wait a quarter of a minute for more work and then wake to end: they end
+    // as soon as their work is done instead, as the application rarely has more for them.
+    g_thread_pool_set_max_unused_threads(0);
     // The product icon for every window; without it the desktop's default stays.
     if (TamselAppIcon::loads())
         QApplication::setWindowIcon(TamselAppIcon::icon());

@@ -2,6 +2,8 @@
 // "Hide from menu bar" sharing one setting with the settings screen.
 #include "ShellFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPixmapCache>
 
 #include "AgendaModel.h"
@@ -22,6 +24,17 @@ std::vector<std::string> entries(QMenu& menu)
     for (const QAction* action : menu.actions())
         texts.push_back(action->isSeparator() ? "---" : action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
     return texts;
+}
+
+// The threads of this process whose name is `name`.
+int threadsNamed(const QString& name)
+{
+    int count = 0;
+    for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+        count += comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name;
+    }
+    return count;
 }
 
 } // namespace
@@ -50,6 +63,15 @@ TEST_F(TrayItem, StartingInTheTrayLeavesQtsPixmapCacheEmpty)
     }
     QPixmapCache::clear();
     QPixmapCache::setCacheLimit(limit);
+}
+
+// The secret store's library reaches the bus from a worker thread of GLib's at start-up;
+// the thread ends with that work instead of waking a quarter of a minute later to end.
+TEST_F(TrayItem, StartingLeavesNoIdleGLibWorkerThread)
+{
+    auto app = startedApp();
+    EXPECT_TRUE(waitUntil([] { return threadsNamed(QStringLiteral("pool")) == 0; }, 5000))
+        << threadsNamed(QStringLiteral("pool")) << " idle GLib worker threads";
 }
 
 TEST_F(TrayItem, MenuInOrderWithTheConnectionLine)
