@@ -105,13 +105,154 @@ void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
     painter.setWorldTransform(transform);
 }
 
+// What a painter painting one band of a picture knows of the band's pixels: the image it
+// paints on, where that still holds the background alone, the ink of what it painted there
+// so far and the rows in which each clip it paints in lets the same pixels through. It lets
+// a tall rounded block be painted by Qt above and below its straight sides only.
+struct BandPixels {
+    QImage& pixels;
+    // In the band's pixels: where it holds the background and nothing painted yet.
+    QRect fresh;
+    // In points: the ink of every item painted so far.
+    std::vector<Rect> painted{};
+    // In the band's rows: for each clip painted in, the rows that its straight sides cross
+    // whole, in each of which it lets the same columns through alike.
+    std::vector<QRect> clipRows{};
+};
+
+// The fewest rows worth copying: below them Qt's own painting costs less.
+constexpr int fewestCopiedRows = 8;
+
+// A margin, in pixels, by which an edge may move when Qt rounds it to its fixed-point grid.
+constexpr double edgeRounding = 1.0 / 32;
+
+// The pixels, in whole columns and rows, of a `frame` with corners of `radius` (in points)
+// mapped to pixels by `transform` (a scale and a move): all the columns it reaches and the
+// rows that only its straight left and right sides cross, each from top to bottom, which
+// the shape covers alike. Empty where no row is crossed so.
+QRect straightRows(const Rect& frame, double radius, const QTransform& transform)
+{
+    const double left = transform.m11() * (0 + frame.x) + transform.dx();
+    const double right = transform.m11() * (frame.width + frame.x) + transform.dx();
+    const double top = transform.m22() * (radius + frame.y) + transform.dy();
+    const double bottom = transform.m22() * ((frame.height - radius) + frame.y) + transform.dy();
+    const int firstRow = static_cast<int>(std::ceil(top + edgeRounding));
+    const int endRow = static_cast<int>(std::floor(bottom - edgeRounding));
+    const int firstColumn = static_cast<int>(std::floor(left - edgeRounding));
+    const int endColumn = static_cast<int>(std::ceil(right + edgeRounding));
+    if (!(endRow > firstRow && endColumn > firstColumn)) {
+        return {};
+    }
+    return {QPoint(firstColumn, firstRow), QPoint(endColumn - 1, endRow - 1)};
+}
+
+// The rows of `rows` under which nothing painted in `band` so far can have reached: what
+// lies under ink is cut off at the top or the bottom; none when ink lies amid them.
+QRect untouched(QRect rows, const BandPixels& band, const QTransform& transform)
+{
+    for (const Rect& ink : band.painted) {
+        const double left = transform.m11() * ink.x + transform.dx();
+        const double right = transform.m11() * ink.maxX() + transform.dx();
+        const double top = transform.m22() * ink.y + transform.dy();
+        const double bottom = transform.m22() * ink.maxY() + transform.dy();
+        if (!(left < rows.right() + 1 && right > rows.left() && top < rows.bottom() + 1 && bottom > rows.top())) {
+            continue;
+        }
+        if (top <= rows.top()) {
+            rows.setTop(static_cast<int>(std::ceil(bottom)));
+        } else if (bottom >= rows.bottom() + 1) {
+            rows.setBottom(static_cast<int>(std::floor(top)) - 1);
+        } else {
+            return {};
+        }
+        if (rows.isEmpty()) {
+            return {};
+        }
+    }
+    return rows;
+}
+
+// Fills a tall rounded rectangle on a band whose pixels it may write, where a run of rows
+// that only its straight sides cross holds the background alone and every clip lets the
+// same columns through in each of them: Qt paints the rectangle down to the first of those
+// rows and up from below the last, the outline cut along the rows' edges (which leaves every
+// row's pixels as they were: Qt covers each row by what lies in it), and the first row's
+// pixels, painted so, are copied to the others, which Qt would paint alike. False, having
+// painted nothing, where that does not pay.
+bool fillStraightRowsApart(QPainter& painter, BandPixels& band, const QPolygonF& outline, const Rect& frame, double radius)
+{
+    const QTransform transform = painter.worldTransform();
+    if (transform.type() > QTransform::TxScale) {
+        return false;
+    }
+    QRect rows = straightRows(frame, radius, transform);
+    rows.setTop(std::max(rows.top(), band.fresh.top()));
+    rows.setBottom(std::min(rows.bottom(), band.fresh.bottom()));
+    for (const QRect& clip : band.clipRows) {
+        rows.setTop(std::max(rows.top(), clip.top()));
+        rows.setBottom(std::min(rows.bottom(), clip.bottom()));
+    }
+    // Every column the rectangle reaches must hold the background in those rows.
+    rows.setLeft(std::max(rows.left(), 0));
+    rows.setRight(std::min(rows.right(), band.pixels.width() - 1));
+    if (rows.height() < fewestCopiedRows || rows.isEmpty() || rows.left() < band.fresh.left() || rows.right() > band.fresh.right()) {
+        return false;
+    }
+    rows = untouched(rows, band, transform);
+    if (rows.height() < fewestCopiedRows) {
+        return false;
+    }
+    // The corners that FlatOutlines puts as such at the ends of the straight sides.
+    const qsizetype rightTop = outline.indexOf(QPointF(frame.width, radius));
+    const qsizetype leftBottom = outline.indexOf(QPointF(0, frame.height - radius));
+    if (rightTop <= 0 || leftBottom <= rightTop + 1 || outline.value(rightTop + 1) != QPointF(frame.width, frame.height - radius) ||
+        outline.value(leftBottom + 1) != QPointF(0, radius)) {
+        return false;
+    }
+    const auto pixel = [&](QPointF point) {
+        return QPointF(transform.m11() * (point.x() + frame.x) + transform.dx(), transform.m22() * (point.y() + frame.y) + transform.dy());
+    };
+    const double left = pixel(outline[leftBottom]).x();
+    const double right = pixel(outline[rightTop]).x();
+    const double cutAbove = rows.top() + 1;
+    const double cutBelow = rows.bottom() + 1;
+    thread_local QPolygonF part;
+    // Above: the top left corner, the top side and the top right corner, down to the cut.
+    part.clear();
+    for (qsizetype i = leftBottom + 1; i < outline.size(); ++i) {
+        part.append(pixel(outline[i]));
+    }
+    for (qsizetype i = 0; i <= rightTop; ++i) {
+        part.append(pixel(outline[i]));
+    }
+    part.append({right, cutAbove});
+    part.append({left, cutAbove});
+    painter.setWorldTransform(QTransform());
+    painter.drawPolygon(part);
+    // Below: from the cut down round the bottom corners and back.
+    part.clear();
+    part.append({right, cutBelow});
+    for (qsizetype i = rightTop + 1; i <= leftBottom; ++i) {
+        part.append(pixel(outline[i]));
+    }
+    part.append({left, cutBelow});
+    painter.drawPolygon(part);
+    painter.setWorldTransform(transform);
+    const auto bytes = static_cast<std::size_t>(rows.width()) * sizeof(quint32);
+    const uchar* const first = band.pixels.constScanLine(rows.top()) + rows.left() * static_cast<int>(sizeof(quint32));
+    for (int row = rows.top() + 1; row <= rows.bottom(); ++row) {
+        std::memcpy(band.pixels.scanLine(row) + rows.left() * static_cast<int>(sizeof(quint32)), first, bytes);
+    }
+    return true;
+}
+
 // Fills a shape. Rounded rectangles and circles painted at a known `scale` (above 0) are
 // filled as their outline cut into lines, kept for their size: the same pixels as the
 // raster engine's own, which cuts the curves of every shape again (the many small blocks
 // and dots of a busy agenda). At an unknown scale a circle goes to the painter as such,
 // the same pixels as from a path for less work. (A rectangle stays a path:
 // QPainter::fillRect antialiases fractional edges differently.)
-void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale)
+void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale, BandPixels* band)
 {
     if (outline.kind == ShapeOutline::Kind::rectangle) {
         painter.fillPath(qtPath(outline), qtColor(fill));
@@ -128,7 +269,10 @@ void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fi
             painter.drawEllipse(qtRect(frame));
         }
     } else if (scale > 0 && radius > 0) {
-        fillPlaced(painter, FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale), frame.x, frame.y);
+        const QPolygonF& flat = FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale);
+        if (!band || !fillStraightRowsApart(painter, *band, flat, frame, radius)) {
+            fillPlaced(painter, flat, frame.x, frame.y);
+        }
     } else {
         painter.drawRoundedRect(qtRect(frame), radius, radius);
     }
@@ -138,11 +282,13 @@ struct ItemPainter {
     QPainter& painter;
     // The painter's scale from points to pixels where known, else 0.
     double scale = 0;
+    // The band painted, where the painter paints one.
+    BandPixels* band = nullptr;
 
     void operator()(const ShapeItem& shape) const
     {
         if (shape.fill && !(shape.stroke && shape.lineWidth > 0)) {
-            fillOutline(painter, shape.outline, *shape.fill, scale);
+            fillOutline(painter, shape.outline, *shape.fill, scale, band);
             return;
         }
         paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth);
@@ -162,8 +308,27 @@ struct ItemPainter {
     {
         painter.save();
         painter.setClipPath(qtPath(clip.outline), Qt::IntersectClip);
+        if (band) {
+            band->clipRows.push_back(clipRows(clip.outline));
+        }
     }
-    void operator()(const ClipEnd&) const { painter.restore(); }
+    void operator()(const ClipEnd&) const
+    {
+        painter.restore();
+        if (band && !band->clipRows.empty()) {
+            band->clipRows.pop_back();
+        }
+    }
+
+    // The rows that only the straight sides of a clip to `outline` cross (none of a circle's).
+    QRect clipRows(const ShapeOutline& outline) const
+    {
+        const QTransform transform = painter.worldTransform();
+        if (transform.type() > QTransform::TxScale || outline.kind == ShapeOutline::Kind::circle) {
+            return {};
+        }
+        return straightRows(outline.frame, outline.kind == ShapeOutline::Kind::rectangle ? 0 : cornerRadius(outline), transform);
+    }
 };
 
 // The part of a scene, in points, that a painter covers: all of it unless told otherwise.
@@ -176,14 +341,6 @@ struct Area {
     static Area of(const Rect& rect) { return {rect.x, rect.y, rect.maxX(), rect.maxY()}; }
     bool meets(const Rect& ink) const { return ink.x < right && ink.maxX() > left && ink.y < bottom && ink.maxY() > top; }
 };
-
-// Whether `item` may put ink in `area`. The end of a clip is always drawn: it must meet
-// its beginning.
-bool mayReach(const SceneItem& item, const Area& area)
-{
-    const std::optional<Rect> ink = SceneInk::bounds(item);
-    return !ink || area.meets(*ink);
-}
 
 // The place of the end of the clip that begins at `begin` in `items` (the last place when
 // it never ends).
@@ -203,14 +360,19 @@ std::size_t endOfClip(const std::vector<SceneItem>& items, std::size_t begin)
 // but only after shaping text, outlining shapes and clips and looking up each glyph, which
 // a band of an image would pay for every item of the scene. A clip that does not reach
 // the area is passed over up to its end: nothing inside it shows outside it.
-void paintArea(QPainter& painter, const Scene& scene, const Area& area, double scale = 0)
+void paintArea(QPainter& painter, const Scene& scene, const Area& area, double scale = 0, BandPixels* band = nullptr)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const std::vector<SceneItem>& items = scene.items;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (mayReach(items[i], area)) {
-            std::visit(ItemPainter{painter, scale}, items[i]);
+        // The end of a clip, which has no ink, is always painted: it must meet its beginning.
+        const std::optional<Rect> ink = SceneInk::bounds(items[i]);
+        if (!ink || area.meets(*ink)) {
+            std::visit(ItemPainter{painter, scale, band}, items[i]);
+            if (band && ink && !std::holds_alternative<ClipBegin>(items[i])) {
+                band->painted.push_back(*ink);
+            }
         } else if (std::holds_alternative<ClipBegin>(items[i])) {
             i = endOfClip(items, i);
         }
@@ -266,8 +428,10 @@ void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const 
     QPainter painter(&pixels);
     painter.translate(0, -top);
     painter.scale(scale, scale);
+    // Only the area painted holds the background alone to begin with.
+    BandPixels band{pixels, area.translated(0, -top)};
     paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale},
-              scale);
+              scale, &band);
 }
 
 // Paints the scene at `scale` on `image` over `background`, band by band. The bands are

@@ -462,6 +462,70 @@ TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
     }
 }
 
+// Tall rounded blocks, of which a picture paints the rows between the corners once and
+// copies them, have the pixels of Qt's own painting at every scale, over white and over
+// nothing: translucent and opaque, over and under other blocks, with ink amid them or
+// across their tops and bottoms, in a clip of their own outline with a bar along its side,
+// in clips smaller than they are (a rectangle with fractional sides, a rounded one, a
+// circle) and reaching out of the picture; and a picture painted again where they came
+// has the pixels of the whole picture.
+TEST_F(ScenePainterTest, tallBlocksHaveThePixelsOfQtsOwnPainting)
+{
+    const auto rounded = [](Rect frame, double radius) { return ShapeOutline{ShapeOutline::Kind::roundedRectangle, frame, radius}; };
+    const auto block = [&](Rect frame, double radius, Color fill) { return ShapeItem{rounded(frame, radius), fill, {}, 0}; };
+    const Color tint = Color::rgb(0.1, 0.3, 0.8).opacityScaled(0.3);
+    Scene scene;
+    scene.size = {400, 1000};
+    scene.items = {
+        // Ink across the top of the first block and amid the second.
+        block({20.2, 4.1, 60.3, 14.6}, 1.5, Color::rgb(0.9, 0.2, 0.1)),
+        block({150.5, 60.3, 12.2, 9.9}, 2, Color::rgb(0.1, 0.6, 0.2)),
+        block({10.3, 12.6, 120.7, 80.2}, 6, tint),
+        block({110.1, 30.7, 100.4, 90.9}, 8, Color::black().opacityScaled(0.04)),
+        // Under ink along its bottom.
+        block({30.5, 150.2, 80.7, 30.1}, 1.5, Color::rgb(0.8, 0.7, 0.1)),
+        block({20.6, 100.3, 110.9, 70.4}, 3, Color::rgb(0.5, 0.1, 0.6).opacityScaled(0.55)),
+        // A day column: a clip of the block's own outline, the block and a bar along its side.
+        ClipBegin{rounded({220.143, 10.5, 89.143, 184}, 3)},
+        block({220.143, 10.5, 89.143, 184}, 3, Color::black().opacityScaled(0.04)),
+        block({220.143, 60.167, 88.143, 5.75}, 1.5, Color::rgb(0.012, 0.608, 0.898)),
+        ClipEnd{},
+        // Clips smaller than their blocks, one in another.
+        ClipBegin{ShapeOutline{ShapeOutline::Kind::rectangle, {315.3, 5.7, 80.35, 150.45}, 0}},
+        ClipBegin{rounded({320.7, 20.2, 70.1, 120.3}, 12)},
+        block({300.4, 0.5, 99.6, 200.2}, 5, tint),
+        ClipEnd{},
+        ClipEnd{},
+        ClipBegin{ShapeOutline{ShapeOutline::Kind::circle, {140.2, 140.4, 70.3, 70.3}, 0}},
+        block({130.1, 130.2, 90.5, 90.5}, 4, Color::rgb(0.2, 0.7, 0.4).opacityScaled(0.45)),
+        ClipEnd{},
+        // Out of the picture at its left, and opaque.
+        block({-30.4, 200.3, 100.2, 45.1}, 7, tint),
+        block({250.7, 200.1, 60.3, 40.6}, 2.5, Color::rgb(0.3, 0.3, 0.3)),
+    };
+    Scene without = scene;
+    without.items.erase(without.items.begin() + 2, without.items.begin() + 4);
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        for (const std::optional<Color> background : {std::optional(Color::white()), std::optional<Color>()}) {
+            SCOPED_TRACE(testing::Message() << scale << (background ? " on white" : " on nothing"));
+            // The blocks lie in the top quarter, which the picture's first band covers as a
+            // whole picture painted at once does.
+            const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(248 * scale));
+            const QImage image = ScenePainter::image(scene, scale, background);
+            QImage whole(image.size(), QImage::Format_ARGB32_Premultiplied);
+            whole.fill(background ? QColor(Qt::white) : QColor(Qt::transparent));
+            QPainter painter(&whole);
+            painter.scale(scale, scale);
+            ScenePainter::paint(painter, scene);
+            painter.end();
+            EXPECT_EQ(largestDifference(image.copy(top), whole.copy(top)), 0);
+            QImage repainted = ScenePainter::image(without, scale, background);
+            ScenePainter::repaint(repainted, without, scene, background);
+            EXPECT_EQ(largestDifference(repainted, image), 0) << "painted again where two blocks came";
+        }
+    }
+}
+
 // The area to paint again lies around what changed: the old and the new now line, not the
 // texts and blocks far from them; nothing when the scenes paint the same, even when their
 // links differ; all of the scene when its size changed.
