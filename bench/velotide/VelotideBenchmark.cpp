@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,7 +23,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "AgendaModel.h"
 #include "OwnSession.h"
@@ -97,33 +97,40 @@ void StartToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(StartToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The idle minute of an application that has just started in a process of its own:
-// `gallery` with the main window open on the gallery (else the tray item only), after
-// `secondsBefore` seconds of running. Returns the CPU time the process used in the minute
-// (ms) and its resident memory at the end (MB).
-std::pair<double, double> idleMinute(bool gallery, int secondsBefore)
+// The option that starts an application in this process for an idle minute: it prints a
+// line once `secondsBefore` seconds have passed after its start, then idles until ended.
+constexpr char idleMinuteOption[] = "--idle-minute=";
+
+// The idle application of a process of its own (the option's value: "gallery,seconds"):
+// with the main window open on the gallery, or the tray item only.
+int idleApplication(const QString& argument)
 {
+    const QStringList values = argument.split(u',');
+    if (values.size() != 2)
+        return 2;
     auto app = application(true);
     app->start();
-    if (!gallery)
+    if (values[0] != QLatin1String("1"))
         app->window(VelotideApp::agendaWindow)->close();
     for (int i = 0; i < 20; ++i)
         settle();
     // What start-up left for the event loop (the launch check, the first paints, answers
     // on the bus) is done before the minute begins.
-    runFor(secondsBefore * 1000);
-    const auto cpu = [] {
-        timespec time{};
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = cpu();
-    runFor(60000);
-    return {cpu() - start, bench_support::residentMegabytes()};
+    runFor(values[1].toInt() * 1000);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QApplication::exec();
 }
 
-// The option that runs one idle minute in this process and prints its figures.
-constexpr char idleMinuteOption[] = "--idle-minute=";
+// The CPU time that process `pid` has used so far, all its threads, in ms.
+double cpuMilliseconds(qint64 pid)
+{
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(static_cast<pid_t>(pid), &clock) != 0 || ::clock_gettime(clock, &time) != 0)
+        return -1;
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 // First argument: 0 the tray item only, 1 the main window open on the gallery too. Second:
 // the seconds the application has run before the minute: 5, the first minute after its
@@ -132,44 +139,38 @@ constexpr char idleMinuteOption[] = "--idle-minute=";
 // later only the application's own timers remain. Each minute runs in a process of its
 // own, started for it: after other applications in this one (the cases before it), Qt's
 // caches, threads and bus connections would be theirs, not those of a start. The time
-// reported is the CPU time that process used in the minute.
+// reported is the CPU time that process used in the minute, read from here: read by the
+// process itself at the minute's end, it would count the wake that ends the minute, which
+// is the benchmark's, not the application's.
 void IdleMinute(benchmark::State& state)
 {
     const QString option = QString::fromLatin1(idleMinuteOption) + QStringLiteral("%1,%2").arg(state.range(0)).arg(state.range(1));
     double rss = 0;
     for (auto _ : state) {
-        QProcess minute;
-        minute.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        minute.start(QCoreApplication::applicationFilePath(), {option});
-        if (!minute.waitForFinished(static_cast<int>(state.range(1) + 120) * 1000) || minute.exitCode() != 0) {
-            state.SkipWithError("The idle minute's process failed.");
+        QProcess idle;
+        idle.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        idle.start(QCoreApplication::applicationFilePath(), {option});
+        if (!idle.waitForReadyRead(static_cast<int>(state.range(1) + 60) * 1000) || !idle.readLine().startsWith("ready")) {
+            state.SkipWithError("The idle application did not start.");
             return;
         }
-        const QStringList figures = QString::fromLatin1(minute.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
-        if (figures.size() != 2) {
-            state.SkipWithError("The idle minute's process printed no figures.");
+        const double start = cpuMilliseconds(idle.processId());
+        QThread::sleep(60);
+        const double end = cpuMilliseconds(idle.processId());
+        rss = bench_support::residentMegabytes(std::to_string(idle.processId()));
+        idle.kill();
+        idle.waitForFinished();
+        if (start < 0 || end < 0) {
+            state.SkipWithError("The idle application's CPU time could not be read.");
             return;
         }
-        state.SetIterationTime(figures[0].toDouble() / 1000);
-        rss = figures[1].toDouble();
+        state.SetIterationTime((end - start) / 1000);
     }
     state.counters["rss_MB"] = rss;
     state.SetLabel(std::string(state.range(0) == 0 ? "tray only" : "gallery open") +
                    (state.range(1) < 60 ? ", first minute" : ", second minute") + ", process CPU time");
 }
 BENCHMARK(IdleMinute)->ArgsProduct({{0, 1}, {5, 65}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// Runs the idle minute that `argument` (the option's value: "gallery,seconds") names and
-// prints its CPU time and resident memory.
-int runIdleMinute(const QString& argument)
-{
-    const QStringList values = argument.split(u',');
-    if (values.size() != 2)
-        return 2;
-    const auto [cpu, rss] = idleMinute(values[0] == QLatin1String("1"), values[1].toInt());
-    std::printf("%.3f %.3f\n", cpu, rss);
-    return 0;
-}
 
 } // namespace
 
@@ -182,6 +183,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("velotide"));
     for (const QString& argument : QCoreApplication::arguments())
         if (argument.startsWith(QLatin1String(idleMinuteOption)))
-            return runIdleMinute(argument.mid(static_cast<int>(std::strlen(idleMinuteOption))));
+            return idleApplication(argument.mid(static_cast<int>(std::strlen(idleMinuteOption))));
     return bench_support::runBenchmarks(argc, argv);
 }
