@@ -46,16 +46,23 @@ void BM_ProviderTimeline300Events(benchmark::State& state)
 }
 BENCHMARK(BM_ProviderTimeline300Events)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-// One entry of each layout (the argument: the style's place among all styles) at the
-// extra-large size, 704 × 344, laid out and painted @2x as the host draws it: the busy week
-// on Wednesday 10:30 in a design of that style with the default options.
-void BM_RenderOneEntryExtraLarge(benchmark::State& state)
+// One entry of the style at `styleIndex` among all styles: the busy week on Wednesday 10:30
+// in a design of that style with the default options. Its label: the style's name.
+viewkit::View oneEntry(std::int64_t styleIndex, std::string& label)
 {
     const Moment date = Calendar::inZone("Europe/Berlin").date(2026, 3, 4, 10, 30);
     const auto snapshot = std::make_shared<const AgendaSnapshot>(LayoutFixtures::busyWeek(date, "Europe/Berlin"));
-    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
-    const std::string id(caseName(style));
-    const viewkit::View view = ZentileView{AgendaEntry{date, snapshot, false, WidgetDesign{id, id, style, {}}}};
+    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(styleIndex)];
+    label = caseName(style);
+    return ZentileView{AgendaEntry{date, snapshot, false, WidgetDesign{label, label, style, {}}}};
+}
+
+// One entry of each layout (the argument: the style's place among all styles) at the
+// extra-large size, 704 × 344, laid out and painted @2x as the host draws it.
+void BM_RenderOneEntryExtraLarge(benchmark::State& state)
+{
+    std::string id;
+    const viewkit::View view = oneEntry(state.range(0), id);
     const viewkit::QtTextMeasurer measurer;
     const auto draw = [&] {
         const auto scene = WidgetRenderer::scene(view, family, WidgetAppearance{}, measurer);
@@ -72,11 +79,8 @@ BENCHMARK(BM_RenderOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime(
 // The painting half of the above: the entry's scene laid out once, painted @2x.
 void BM_PaintOneEntryExtraLarge(benchmark::State& state)
 {
-    const Moment date = Calendar::inZone("Europe/Berlin").date(2026, 3, 4, 10, 30);
-    const auto snapshot = std::make_shared<const AgendaSnapshot>(LayoutFixtures::busyWeek(date, "Europe/Berlin"));
-    const auto style = allCases<AgendaStyle>()[static_cast<std::size_t>(state.range(0))];
-    const std::string id(caseName(style));
-    const viewkit::View view = ZentileView{AgendaEntry{date, snapshot, false, WidgetDesign{id, id, style, {}}}};
+    std::string id;
+    const viewkit::View view = oneEntry(state.range(0), id);
     const auto scene = WidgetRenderer::scene(view, family, WidgetAppearance{}, viewkit::QtTextMeasurer());
     benchmark::DoNotOptimize(WidgetRenderer::image(scene, 2, WidgetAppearance{}));
     const bench_support::PageFaultCounter faults(state);
@@ -85,6 +89,20 @@ void BM_PaintOneEntryExtraLarge(benchmark::State& state)
     state.SetLabel(id);
 }
 BENCHMARK(BM_PaintOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The layout half of one entry: the same entry as above laid out, without painting.
+void BM_LayOutOneEntryExtraLarge(benchmark::State& state)
+{
+    std::string id;
+    const viewkit::View view = oneEntry(state.range(0), id);
+    const viewkit::QtTextMeasurer measurer;
+    benchmark::DoNotOptimize(WidgetRenderer::scene(view, family, WidgetAppearance{}, measurer));
+    const bench_support::PageFaultCounter faults(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WidgetRenderer::scene(view, family, WidgetAppearance{}, measurer));
+    state.SetLabel(id);
+}
+BENCHMARK(BM_LayOutOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The widget's four-hour timeline at the largest size from `timelineStart`, in a design
 // of the style at `styleIndex` among all styles, over `agenda` (saved in a data folder
