@@ -4,6 +4,7 @@
 #include "ViewNode.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,7 @@ private:
     {
         for (const auto& [offer, set] : laidOut_) {
             if (offer == proposal) {
-                return set;
+                return *set;
             }
         }
         TextSetting setting = setting_;
@@ -52,8 +53,8 @@ private:
             const int fitting = std::max(1, static_cast<int>(std::floor(*proposal.height / lineHeight_ + 1e-9)));
             setting.maxLines = std::min(setting.maxLines.value_or(fitting), fitting);
         }
-        laidOut_.emplace_back(proposal, layoutText(text_, setting, measurer_));
-        return laidOut_.back().second;
+        laidOut_.emplace_back(proposal, measurer_.lines(text_, setting));
+        return *laidOut_.back().second;
     }
 
     std::string text_;
@@ -61,7 +62,7 @@ private:
     Color color_;
     const TextMeasurer& measurer_;
     double lineHeight_;
-    std::vector<std::pair<ProposedSize, TextLines>> laidOut_;
+    std::vector<std::pair<ProposedSize, std::shared_ptr<const TextLines>>> laidOut_;
 };
 
 class TextNode final : public ViewNode {

@@ -1,6 +1,13 @@
 #include "TextMeasurer.h"
 
+#include "TextLayout.h"
+
 namespace viewkit {
+
+std::shared_ptr<const TextLines> TextMeasurer::lines(const std::string& text, const TextSetting& setting) const
+{
+    return std::make_shared<const TextLines>(layoutText(text, setting, *this));
+}
 
 std::size_t codePointCount(std::string_view text)
 {

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace viewkit {
@@ -89,14 +90,51 @@ double QtTextMeasurer::advance(std::string_view text, const Font& font) const
     return width;
 }
 
+std::shared_ptr<const TextLines> QtTextMeasurer::lines(const std::string& text, const TextSetting& setting) const
+{
+    Face& found = face(setting.font);
+    const auto sameSetting = [&](const SetText& known) {
+        return known.monospacedDigits == setting.font.monospacedDigits && known.tracking == setting.tracking &&
+               known.maxWidth == setting.maxWidth && known.maxLines == setting.maxLines;
+    };
+    auto known = found.setTexts.find(std::string_view(text));
+    if (known != found.setTexts.end()) {
+        const auto same = std::find_if(known->second.begin(), known->second.end(), sameSetting);
+        if (same != known->second.end()) {
+            return same->lines;
+        }
+    }
+    auto set = std::make_shared<const TextLines>(layoutText(text, setting, *this));
+    // As with advances: a measurer kept for a long time forgets the settings it has seen
+    // rather than grow without end.
+    constexpr std::size_t mostSetTexts = 4096;
+    if (found.setTextCount >= mostSetTexts) {
+        found.setTexts.clear();
+        found.setTextCount = 0;
+        known = found.setTexts.end();
+    }
+    if (known == found.setTexts.end()) {
+        known = found.setTexts.emplace(text, std::vector<SetText>{}).first;
+    }
+    known->second.push_back(
+        SetText{setting.font.monospacedDigits, setting.tracking, setting.maxWidth, setting.maxLines, set});
+    ++found.setTextCount;
+    return set;
+}
+
 QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
 {
-    const auto key = std::make_tuple(font.size, static_cast<int>(font.weight), static_cast<int>(font.design));
+    const FaceKey key{font.size, static_cast<int>(font.weight), static_cast<int>(font.design)};
+    if (last_ != nullptr && key == lastKey_) {
+        return *last_;
+    }
     auto found = faces_.find(key);
     if (found == faces_.end()) {
         const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
-        found = faces_.emplace(key, Face{metrics, std::ceil(metrics.height()), TabularDigits(metrics), {}}).first;
+        found = faces_.emplace(key, Face{metrics, std::ceil(metrics.height()), TabularDigits(metrics), {}, {}, 0}).first;
     }
+    lastKey_ = key;
+    last_ = &found->second;
     return found->second;
 }
 

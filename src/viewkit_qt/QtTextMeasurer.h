@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TabularDigits.h"
+#include "TextLayout.h"
 #include "TextMeasurer.h"
 
 #include <QFont>
@@ -9,10 +10,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace viewkit {
 
@@ -31,8 +35,14 @@ struct TextHash {
 // runs or raw fonts, which belong to one thread.
 class QtTextMeasurer final : public TextMeasurer {
 public:
+    QtTextMeasurer() = default;
+    // A measurer remembers the face it used last by its place in the measurer.
+    QtTextMeasurer(const QtTextMeasurer&) = delete;
+    QtTextMeasurer& operator=(const QtTextMeasurer&) = delete;
+
     double width(std::string_view text, const Font& font, double tracking) const override;
     double lineHeight(const Font& font) const override;
+    std::shared_ptr<const TextLines> lines(const std::string& text, const TextSetting& setting) const override;
 
     // The Qt font of `font` with `tracking`, for a device of `dotsPerInch` (logical).
     static QFont qtFont(const Font& font, double tracking, double dotsPerInch);
@@ -47,17 +57,32 @@ private:
     // A font's metrics and the advances of the texts measured in it. Shaping text through
     // Qt is the costly part of a layout, and a layout measures the same few texts (and
     // their prefixes while wrapping) many times over, as do the layouts that follow it.
+    // How a text was set in a face besides the face itself, and the lines it made.
+    struct SetText {
+        bool monospacedDigits;
+        double tracking;
+        std::optional<double> maxWidth;
+        std::optional<int> maxLines;
+        std::shared_ptr<const TextLines> lines;
+    };
     struct Face {
         QFontMetricsF metrics;
         double lineHeight; // the metrics' height rounded up; asked for by every text
         TabularDigits digits;
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+        // Every setting of a text in this face that was asked for, by text.
+        std::unordered_map<std::string, std::vector<SetText>, TextHash, std::equal_to<>> setTexts;
+        std::size_t setTextCount = 0;
     };
+    using FaceKey = std::tuple<double, int, int>;
 
     Face& face(const Font& font) const;
     double advance(std::string_view text, const Font& font) const;
 
-    mutable std::map<std::tuple<double, int, int>, Face> faces_;
+    mutable std::map<FaceKey, Face> faces_;
+    // The face found last (faces are never removed), for the run of questions about one font.
+    mutable FaceKey lastKey_{};
+    mutable Face* last_ = nullptr;
 };
 
 } // namespace viewkit
