@@ -19,6 +19,9 @@ Size Element::sizeThatFits(const ProposedSize& proposal)
     if (answerCount_ < keptAnswers) {
         answers_[answerCount_++] = {proposal, size};
     } else {
+        if (moreAnswers_.empty()) {
+            moreAnswers_.reserve(keptAnswers * 2);
+        }
         moreAnswers_.push_back({proposal, size});
     }
     return size;

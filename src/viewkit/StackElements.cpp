@@ -3,7 +3,7 @@
 #include "ChildElement.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace viewkit {
 
@@ -17,37 +17,45 @@ ProposedSize StackElement::childProposal(std::optional<double> along, std::optio
     return axis_ == Axis::horizontal ? ProposedSize{along, across} : ProposedSize{across, along};
 }
 
-std::vector<StackElement::Share> StackElement::allocate(const ProposedSize& proposal)
+const std::vector<StackElement::Share>& StackElement::allocate(const ProposedSize& proposal)
 {
+    if (sharedOut_ == proposal) {
+        return shares_;
+    }
     const std::size_t count = children_.size();
-    std::vector<Share> shares(count);
+    shares_.resize(count);
+    sharedOut_ = proposal;
     const std::optional<double> along = proposal.along(axis_);
     const std::optional<double> across = axis_ == Axis::horizontal ? proposal.height : proposal.width;
     if (!along) {
         for (std::size_t i = 0; i < count; ++i) {
-            shares[i].proposal = childProposal(std::nullopt, across);
-            shares[i].size = children_[i]->sizeThatFits(shares[i].proposal);
+            shares_[i].proposal = childProposal(std::nullopt, across);
+            shares_[i].size = children_[i]->sizeThatFits(shares_[i].proposal);
         }
-        return shares;
+        return shares_;
     }
     // Flexibility: how much a child's length varies between the smallest and the largest
     // offer. The least flexible children choose first.
-    std::vector<double> flexibility(count);
+    order_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const double smallest = main(children_[i]->sizeThatFits(childProposal(0.0, across)));
         const double largest = main(children_[i]->sizeThatFits(childProposal(ProposedSize::infinity, across)));
-        flexibility[i] = largest - smallest;
+        order_.emplace_back(largest - smallest, i);
     }
     // Spacers give way to their siblings: every other child chooses first (with the
     // spacers' minimum lengths kept back), and the spacers share what is left. So a title
     // beside a spacer keeps its full width while there is room for it.
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const bool spacerA = children_[a]->isSpacer();
-        const bool spacerB = children_[b]->isSpacer();
-        return spacerA != spacerB ? spacerB : flexibility[a] < flexibility[b];
-    });
+    const auto choosesFirst = [&](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
+        const bool spacerA = children_[a.second]->isSpacer();
+        const bool spacerB = children_[b.second]->isSpacer();
+        return spacerA != spacerB ? spacerB : a.first < b.first;
+    };
+    // Stacks have few children: sorted by insertion, stably, without a buffer.
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = i; j > 0 && choosesFirst(order_[j], order_[j - 1]); --j) {
+            std::swap(order_[j], order_[j - 1]);
+        }
+    }
 
     double reserved = 0;
     std::size_t spacers = 0;
@@ -59,18 +67,18 @@ std::vector<StackElement::Share> StackElement::allocate(const ProposedSize& prop
     }
     double remaining = *along - spacing_ * static_cast<double>(count - 1) - reserved;
     std::size_t left = count - spacers;
-    for (const std::size_t i : order) {
+    for (const auto& [flexibility, i] : order_) {
         if (left == 0) { // the first spacer: hand back what was kept for the spacers
             remaining += reserved;
             reserved = 0;
             left = spacers;
         }
-        shares[i].proposal = childProposal(std::max(0.0, remaining / static_cast<double>(left)), across);
-        shares[i].size = children_[i]->sizeThatFits(shares[i].proposal);
-        remaining -= main(shares[i].size);
+        shares_[i].proposal = childProposal(std::max(0.0, remaining / static_cast<double>(left)), across);
+        shares_[i].size = children_[i]->sizeThatFits(shares_[i].proposal);
+        remaining -= main(shares_[i].size);
         --left;
     }
-    return shares;
+    return shares_;
 }
 
 Size StackElement::measure(const ProposedSize& proposal)
@@ -89,7 +97,7 @@ Size StackElement::measure(const ProposedSize& proposal)
 
 void StackElement::render(const Rect& bounds, const ProposedSize& proposal, SceneBuilder& out)
 {
-    const std::vector<Share> shares = allocate(proposal);
+    const std::vector<Share>& shares = allocate(proposal);
     const double crossLength = axis_ == Axis::horizontal ? bounds.height : bounds.width;
     double cursor = 0;
     for (std::size_t i = 0; i < children_.size(); ++i) {

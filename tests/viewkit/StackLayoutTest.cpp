@@ -1,11 +1,16 @@
 #include "LayoutProbe.h"
 
+#include "Element.h"
 #include "Group.h"
 #include "Spacer.h"
 #include "Stack.h"
 #include "Text.h"
+#include "ViewNode.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace probe;
 
@@ -110,6 +115,30 @@ TEST(StackSharing, aTitleBesideASpacerKeepsItsWidthWhileThereIsRoom)
         EXPECT_EQ(texts(scene), (std::vector<std::string>{c.shown})) << c.width;
         EXPECT_DOUBLE_EQ(frameOf(scene, 1).x, c.width - 27) << c.width;
     }
+}
+
+// A stack keeps how it shared its length out for the offer it was given last, which it is
+// usually drawn at. Drawn at an offer it measured before others, it shares that one out.
+TEST(StackSharing, isDrawnAsSharedForTheOfferItIsDrawnAtAfterMeasuringOthers)
+{
+    const View stack = HStack({.alignment = VerticalAlignment::top, .spacing = 8}, {Text("aaaa bbbb cccc"), Text("dd")})
+                           .font(Font::system(10));
+    const ProposedSize drawnAt{80.0, 40.0};
+    const auto drawn = [&](const std::vector<ProposedSize>& measuredFirst) {
+        const std::unique_ptr<Element> element = stack.node().resolve({Environment{}, &metrics(), std::nullopt});
+        for (const ProposedSize& offer : measuredFirst) {
+            element->sizeThatFits(offer);
+        }
+        const Size size = element->sizeThatFits(drawnAt);
+        SceneBuilder builder({80, 40});
+        element->render({0, 0, size.width, size.height}, drawnAt, builder);
+        return textRuns(std::move(builder).finish());
+    };
+    const std::vector<TextRun> alone = drawn({});
+    ASSERT_EQ(alone.size(), 3U); // "aaaa bbbb", "cccc", "dd"
+    EXPECT_EQ(drawn({{300.0, 40.0}}), alone);
+    EXPECT_EQ(drawn({{300.0, 40.0}, {0.0, 40.0}, {std::nullopt, 40.0}}), alone);
+    EXPECT_EQ(drawn({drawnAt, {300.0, 40.0}}), alone);
 }
 
 TEST(StackSharing, aSpacerPushesTheFooterToTheBottomAndTakesNoWidth)
