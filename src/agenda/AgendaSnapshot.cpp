@@ -114,12 +114,16 @@ AgendaSnapshot AgendaSnapshot::ofDay(Moment day) const
 
 AgendaSnapshot AgendaSnapshot::ofDays(const std::vector<Moment>& days) const
 {
-    const std::vector<const AgendaEvent*> held = ofDaysInPlace(days);
-    std::vector<AgendaEvent> kept;
-    kept.reserve(held.size());
-    for (const AgendaEvent* e : held)
-        kept.push_back(*e);
-    return withEvents(std::move(kept));
+    return holding(ofDaysInPlace(days));
+}
+
+AgendaSnapshot AgendaSnapshot::holding(const std::vector<const AgendaEvent*>& kept) const
+{
+    std::vector<AgendaEvent> copies;
+    copies.reserve(kept.size());
+    for (const AgendaEvent* e : kept)
+        copies.push_back(*e);
+    return withEvents(std::move(copies));
 }
 
 std::vector<const AgendaEvent*> AgendaSnapshot::ofDaysInPlace(const std::vector<Moment>& days) const

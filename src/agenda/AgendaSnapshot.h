@@ -47,6 +47,8 @@ struct AgendaSnapshot {
     AgendaSnapshot ofDays(const std::vector<Moment>& days) const;
     // The events ofDays(days) holds, where this snapshot holds them.
     std::vector<const AgendaEvent*> ofDaysInPlace(const std::vector<Moment>& days) const;
+    // This snapshot holding copies of `kept` (events it holds) for its events, in that order.
+    AgendaSnapshot holding(const std::vector<const AgendaEvent*>& kept) const;
     // The start of each day of the week of `containing`, Monday first.
     std::vector<Moment> weekDays(Moment containing) const;
     // Whether the fetched window holds the whole day of `day` (always, without a window).

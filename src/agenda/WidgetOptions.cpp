@@ -14,8 +14,21 @@ std::vector<Moment> WidgetOptions::days(const AgendaSnapshot& snapshot, Moment c
 
 AgendaSnapshot WidgetOptions::filtered(AgendaSnapshot snapshot, Moment now) const
 {
-    std::erase_if(snapshot.events, [&](const AgendaEvent& e) {
-        return !((showAllDay || !e.allDay) && (showCompleted || e.end > now));
-    });
+    std::erase_if(snapshot.events, [&](const AgendaEvent& e) { return !shows(e, now); });
     return snapshot;
+}
+
+bool WidgetOptions::shows(const AgendaEvent& event, Moment now) const
+{
+    return (showAllDay || !event.allDay) && (showCompleted || event.end > now);
+}
+
+SharedSnapshot WidgetOptions::filteredOfDays(const SharedSnapshot& snapshot, const std::vector<Moment>& days,
+                                             Moment now) const
+{
+    std::vector<const AgendaEvent*> kept = snapshot->ofDaysInPlace(days);
+    std::erase_if(kept, [&](const AgendaEvent* e) { return !shows(*e, now); });
+    if (kept.size() == snapshot->events.size())
+        return snapshot;
+    return snapshot->holding(kept);
 }

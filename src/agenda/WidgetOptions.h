@@ -5,6 +5,7 @@
 
 #include "AgendaSnapshot.h"
 #include "DesignEnums.h"
+#include "SharedSnapshot.h"
 
 // The twelve rendering options of a widget design, with the values a new design starts from.
 struct WidgetOptions {
@@ -28,6 +29,11 @@ struct WidgetOptions {
     // The snapshot with only the events these options let through at `now`, in their
     // order. Given a snapshot to spare, it drops the others from that one.
     AgendaSnapshot filtered(AgendaSnapshot snapshot, Moment now) const;
+    // Whether these options let `event` through at `now`.
+    bool shows(const AgendaEvent& event, Moment now) const;
+    // filtered(snapshot->ofDays(days), now), copying only the events it keeps, and none
+    // when it keeps every event of `snapshot`: then it is `snapshot` shared again.
+    SharedSnapshot filteredOfDays(const SharedSnapshot& snapshot, const std::vector<Moment>& days, Moment now) const;
 
     bool operator==(const WidgetOptions&) const = default;
 };

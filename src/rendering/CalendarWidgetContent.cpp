@@ -60,8 +60,7 @@ View CalendarWidgetContent::body() const
     // Every layout, with its counts, empty states and hour range, sees only what the
     // design lets through at the rendered instant. No layout reads events beyond the week
     // of that instant (a day layout reads its day's), so the others are left out first.
-    const AgendaSnapshot& agenda = *snapshot;
-    SharedSnapshot shown = options.filtered(agenda.ofDays(agenda.weekDays(date)), date);
+    SharedSnapshot shown = options.filteredOfDays(snapshot, snapshot->weekDays(date), date);
     return GeometryReader([shown = std::move(shown), style = style, date = date, sample = sample, options = options,
                            memo = memo](Size size) {
         return Group({layoutView(layout(style, size.width, size.height), shown, date, sample, memo)})

@@ -112,7 +112,7 @@ View WeekAgendaDay::body(const Environment& environment) const
 {
     const WidgetOptions options = widgetOptions(environment);
     const Calendar calendar = snapshot->calendar();
-    const std::vector<AgendaEvent> events = snapshot->dayEvents(day);
+    const std::vector<const AgendaEvent*> events = snapshot->dayEventsInPlace(day);
     const std::size_t shown = shownLines(height, options.spacing, events.size());
     const std::string dayURL = snapshot->calendarURL(day);
 
@@ -128,7 +128,7 @@ View WeekAgendaDay::body(const Environment& environment) const
 
     std::vector<View> lines;
     for (std::size_t i = 0; i < shown; ++i)
-        lines.push_back(eventLine(events[i], dayURL, options, calendar, date));
+        lines.push_back(eventLine(*events[i], dayURL, options, calendar, date));
 
     View below;
     if (shown < events.size())

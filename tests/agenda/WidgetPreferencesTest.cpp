@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SharedSnapshot.h"
 #include "TestSupport.h"
 #include "WidgetPreferences.h"
 
@@ -86,6 +87,56 @@ TEST(WidgetOptions, DaysOfAWeekLayout)
     ASSERT_EQ(weekdays.size(), 5u);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(weekdays[static_cast<std::size_t>(i)], local("Europe/Berlin", 2026, 3, 2 + i));
+}
+
+// The shown events of some days: what filtering the snapshot of those days keeps, in its
+// order, and the snapshot itself rather than a copy where that is every event it holds.
+TEST(WidgetOptions, FilteredOfDaysKeepsWhatFilteringTheSnapshotOfThoseDaysKeeps)
+{
+    const Moment wednesday = local("Europe/Berlin", 2026, 3, 4, 12);
+    AgendaSnapshot s = AgendaSnapshot::sample(wednesday);
+    s.status = "status";
+    AgendaEvent allDay = s.events.back();
+    allDay.id = "all-day";
+    allDay.allDay = true;
+    allDay.end = allDay.start + 86400;
+    s.events.push_back(allDay);
+    const SharedSnapshot week(s);
+    AgendaEvent nextWeek = s.events.front();
+    nextWeek.id = "next-week";
+    nextWeek.start = nextWeek.start + 7 * 86400;
+    nextWeek.end = nextWeek.end + 7 * 86400;
+    s.events.push_back(nextWeek);
+    const SharedSnapshot twoWeeks(s);
+    const std::vector<Moment> days = week->weekDays(wednesday);
+    const auto ids = [](const AgendaSnapshot& snapshot) {
+        std::vector<std::string> result;
+        for (const AgendaEvent& e : snapshot.events)
+            result.push_back(e.id);
+        return result;
+    };
+    const struct {
+        const char* name;
+        SharedSnapshot snapshot;
+        bool showCompleted;
+        bool showAllDay;
+        bool shared;
+    } cases[] = {{"every event shown", week, true, true, true},
+                 {"another week's event", twoWeeks, true, true, false},
+                 {"completed hidden", week, false, true, false},
+                 {"all-day hidden", week, true, false, false}};
+    for (const auto& c : cases) {
+        WidgetOptions o;
+        o.showCompleted = c.showCompleted;
+        o.showAllDay = c.showAllDay;
+        const SharedSnapshot shown = o.filteredOfDays(c.snapshot, days, wednesday);
+        const AgendaSnapshot expected = o.filtered(c.snapshot->ofDays(days), wednesday);
+        EXPECT_EQ(ids(*shown), ids(expected)) << c.name;
+        EXPECT_EQ(shown->status, "status") << c.name;
+        EXPECT_EQ(shown->timeZoneID, c.snapshot->timeZoneID) << c.name;
+        EXPECT_EQ(&*shown == &*c.snapshot, c.shared) << c.name;
+        EXPECT_EQ(shown->events.size() == c.snapshot->events.size(), c.shared) << c.name;
+    }
 }
 
 TEST(WidgetOptions, FilterKeepsEverythingButTheHiddenEvents)
