@@ -1,6 +1,7 @@
 #include "CalendarTimelineWidgetView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AgendaEmptyView.h"
 #include "DateFormat.h"
@@ -77,10 +78,10 @@ View CalendarTimelineWidgetView::content(const WidgetOptions& options) const
     // those: less to copy into each part, and to search for each day.
     const SharedSnapshot shownEvents = snapshot.ofDays(shown);
     if (snapshot->connected) {
-        const auto allDay = allDayLists(shown);
+        auto allDay = allDayLists(shown);
         const bool anyAllDay = std::any_of(allDay.begin(), allDay.end(), [](const auto& list) { return !list.empty(); });
         items.push_back(when(week, TimelineDayHeadings{shownEvents, shown, date}));
-        items.push_back(when(anyAllDay, TimelineAllDayRow{shownEvents, shown, allDay}));
+        items.push_back(when(anyAllDay, TimelineAllDayRow{shownEvents, shown, std::move(allDay)}));
         const HourRange hours = visibleHours(options, shownEvents, shown);
         items.push_back(View(TimelineGrid{shownEvents, shown, hours, date, week, memo})
                             .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}));

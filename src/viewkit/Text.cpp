@@ -53,6 +53,9 @@ private:
             const int fitting = std::max(1, static_cast<int>(std::floor(*proposal.height / lineHeight_ + 1e-9)));
             setting.maxLines = std::min(setting.maxLines.value_or(fitting), fitting);
         }
+        if (laidOut_.empty()) {
+            laidOut_.reserve(4); // a text in a stack is offered its smallest, largest and own width
+        }
         laidOut_.emplace_back(proposal, measurer_.lines(text_, setting));
         return *laidOut_.back().second;
     }
