@@ -1,8 +1,20 @@
 #include "Element.h"
 
+#include "LayoutArena.h"
+
 #include <algorithm>
 
 namespace viewkit {
+
+void* Element::operator new(std::size_t size)
+{
+    return LayoutArena::allocate(size);
+}
+
+void Element::operator delete(void* pointer) noexcept
+{
+    LayoutArena::release(pointer);
+}
 
 Size Element::sizeThatFits(const ProposedSize& proposal)
 {

@@ -17,6 +17,10 @@ class Element {
 public:
     virtual ~Element() = default;
 
+    // Elements are made in the layout's arena while one is open (LayoutArena).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer) noexcept;
+
     // The size this element chooses for `proposal`. Parents ask several times with the
     // same proposals (a stack asks each child for its smallest and largest length before
     // it shares the space out), so every answer is remembered for the element's life,
