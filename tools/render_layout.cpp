@@ -10,6 +10,7 @@
 // Files are named <style>-<w>x<h>-<scheme>-<mode>.png; --scene also writes the Scene as
 // JSON beside each. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -117,6 +118,10 @@ int main(int argc, char** argv)
     const auto o = parse(argc, argv);
     ::setenv("TZ", o.zone.c_str(), 1); // the sample week is built in the current zone
     QGuiApplication application(argc, argv);
+    if (!QDir().mkpath(QString::fromStdString(o.out))) {
+        std::fprintf(stderr, "render_layout: cannot make the folder %s\n", o.out.c_str());
+        return 1;
+    }
 
     const auto cal = Calendar::inZone(o.zone);
     const auto date = parseDate(o.date, cal);
@@ -150,8 +155,10 @@ int main(int argc, char** argv)
                                : Color::rgb(0.985, 0.987, 0.995);
                     const PngRenderer renderer{{w, h}, 2, background, environment};
                     const auto base = o.out + "/" + styleName + "-" + sizeName + "-" + schemeName + "-" + modeName;
-                    if (!renderer.write(view, QString::fromStdString(base + ".png")))
+                    if (!renderer.write(view, QString::fromStdString(base + ".png"))) {
+                        std::fprintf(stderr, "render_layout: cannot write %s.png\n", base.c_str());
                         ++failures;
+                    }
                     if (o.scene) {
                         QtTextMeasurer measurer;
                         std::ofstream(base + ".json") << sceneJson(render(view, {w, h}, measurer, environment));
