@@ -75,19 +75,21 @@ TEST(WeekAgendaGrid, AnEmptyDayListStillGivesOneRow)
     EXPECT_EQ(WeekZentileView::grid(0, 312, 400).rows, 1);
 }
 
+// A cell's height and spacing, and the number of event lines it lists.
+struct CellLines {
+    double height;
+    AgendaSpacing spacing;
+    std::size_t lines;
+};
+
 TEST(WeekAgendaDay, VisibleLinesAreTheWholeLinesBelowTheHeading)
 {
-    struct Case {
-        double height;
-        AgendaSpacing spacing;
-        std::size_t lines;
-    };
-    const Case cases[] = {
+    const CellLines cases[] = {
         {78, AgendaSpacing::comfortable, 2}, {78, AgendaSpacing::compact, 3},   {78, AgendaSpacing::spacious, 2},
         {36, AgendaSpacing::compact, 0},     {36, AgendaSpacing::spacious, 0},  {44, AgendaSpacing::compact, 1},
         {43.9, AgendaSpacing::compact, 0},   {29, AgendaSpacing::compact, 0},   {164, AgendaSpacing::spacious, 5},
     };
-    for (const Case& c : cases)
+    for (const CellLines& c : cases)
         EXPECT_EQ(WeekAgendaDay::visibleLines(c.height, c.spacing), c.lines) << c.height << " " << caseName(c.spacing);
 }
 
@@ -129,17 +131,12 @@ TEST(WeekAgendaDay, AFullDaysLinkStaysInsideTheCellAndItsHeadingAtTheTop)
 {
     // The heading and the link keep the cell's inset of 7 points, and the cell lists as
     // many lines as that leaves room for.
-    struct Case {
-        double height;
-        AgendaSpacing spacing;
-        std::size_t lines;
-    };
-    const Case cases[] = {
+    const CellLines cases[] = {
         {44, AgendaSpacing::compact, 0},      {57, AgendaSpacing::compact, 1},  {70.9, AgendaSpacing::compact, 1},
         {78, AgendaSpacing::comfortable, 1},  {120, AgendaSpacing::comfortable, 4}, {133, AgendaSpacing::comfortable, 5},
         {164, AgendaSpacing::spacious, 5},    {200, AgendaSpacing::spacious, 6},
     };
-    for (const Case& c : cases) {
+    for (const CellLines& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " " << caseName(c.spacing));
         AgendaSnapshot s = connected();
         s.events = wednesday(12);
