@@ -20,8 +20,6 @@ namespace {
 
 // The heading and the cell's insets take this much of a cell's height.
 constexpr double headingHeight = 30;
-// The "+3 more" link's line (8-point text) with the stack's spacing above it.
-constexpr double moreLinkHeight = 13;
 // The space between the lines of a cell, taken out of each line's height.
 constexpr double lineSpacing = 3;
 constexpr double cellInset = 7;
@@ -72,13 +70,6 @@ std::size_t WeekAgendaDay::visibleLines(double height, AgendaSpacing spacing)
     return static_cast<std::size_t>(std::min(lines, mostLines));
 }
 
-std::size_t WeekAgendaDay::shownLines(double height, AgendaSpacing spacing, std::size_t count)
-{
-    if (count <= visibleLines(height, spacing))
-        return count;
-    return visibleLines(height - moreLinkHeight, spacing);
-}
-
 int WeekAgendaDay::titleLineLimit(const WidgetOptions& options)
 {
     return options.spacing == AgendaSpacing::spacious ? std::min(boundedTitleLines(options), 2) : 1;
@@ -113,7 +104,7 @@ View WeekAgendaDay::body(const Environment& environment) const
     const WidgetOptions options = widgetOptions(environment);
     const Calendar calendar = snapshot->calendar();
     const std::vector<const AgendaEvent*> events = snapshot->dayEventsInPlace(day);
-    const std::size_t shown = shownLines(height, options.spacing, events.size());
+    const std::size_t shown = std::min(visibleLines(height, options.spacing), events.size());
     const std::string dayURL = snapshot->calendarURL(day);
 
     const View heading =

@@ -29,10 +29,6 @@ struct WeekAgendaDay {
     // How many event lines a cell of `height` shows: the whole lines that fit below the
     // heading and the insets (30 points), never negative.
     static std::size_t visibleLines(double height, AgendaSpacing spacing);
-    // How many of `count` events a cell of `height` lists: all of them when they fit,
-    // else the whole lines that fit with the "+3 more" link below them, so that the link
-    // stays inside the cell and the heading at its top.
-    static std::size_t shownLines(double height, AgendaSpacing spacing, std::size_t count);
     // The most lines an event title takes: up to 2 with spacious spacing, else 1.
     static int titleLineLimit(const WidgetOptions& options);
     // "All" for an all-day event; the start "HH:mm" of a timed event when times are

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CalendarHexColor.h"
 #include "WeekAgendaDay.h"
 #include "WeekProbe.h"
@@ -95,7 +97,7 @@ TEST(WeekAgendaDay, VisibleLinesAreTheWholeLinesBelowTheHeading)
 
 TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
 {
-    // 78 high, comfortable: two lines, or one with the link below it.
+    // 78 high, comfortable: two lines.
     struct Case {
         int events;
         std::vector<std::string> titles;
@@ -103,8 +105,8 @@ TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
     };
     const Case cases[] = {
         {2, {"Event e0", "Event e1"}, std::nullopt},
-        {3, {"Event e0"}, "+2 more"},
-        {6, {"Event e0"}, "+5 more"},
+        {3, {"Event e0", "Event e1"}, "+1 more"},
+        {6, {"Event e0", "Event e1"}, "+4 more"},
     };
     for (const Case& c : cases) {
         AgendaSnapshot s = connected();
@@ -127,27 +129,57 @@ TEST(WeekAgendaDay, ShowsWhatFitsThenLinksTheRest)
     }
 }
 
-TEST(WeekAgendaDay, AFullDaysLinkStaysInsideTheCellAndItsHeadingAtTheTop)
+TEST(WeekAgendaDay, TheOverflowLinkGoesBelowEveryLineThatFits)
 {
-    // The heading and the link keep the cell's inset of 7 points, and the cell lists as
-    // many lines as that leaves room for.
+    // Exactly as many events as lines: all of them, no link. One more: the same lines and
+    // "+1 more" below them. Many more: still the same lines.
     const CellLines cases[] = {
-        {44, AgendaSpacing::compact, 0},      {57, AgendaSpacing::compact, 1},  {70.9, AgendaSpacing::compact, 1},
-        {78, AgendaSpacing::comfortable, 1},  {120, AgendaSpacing::comfortable, 4}, {133, AgendaSpacing::comfortable, 5},
-        {164, AgendaSpacing::spacious, 5},    {200, AgendaSpacing::spacious, 6},
+        {44, AgendaSpacing::compact, 1},     {57, AgendaSpacing::compact, 1},      {70.9, AgendaSpacing::compact, 2},
+        {56, AgendaSpacing::comfortable, 1}, {78, AgendaSpacing::comfortable, 2},  {120, AgendaSpacing::comfortable, 5},
+        {164, AgendaSpacing::spacious, 5},   {200, AgendaSpacing::spacious, 7},
     };
     for (const CellLines& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.height << " " << caseName(c.spacing));
+        const auto lines = static_cast<int>(c.lines);
+        for (const int count : {lines, lines + 1, 12}) {
+            SCOPED_TRACE(testing::Message() << c.height << " " << caseName(c.spacing) << ", " << count << " events");
+            AgendaSnapshot s = connected();
+            s.events = wednesday(count);
+            WidgetOptions options = withSpacing(c.spacing);
+            options.showTimes = false;
+            std::vector<std::string> expected{"Wed 4", std::to_string(count)};
+            for (int i = 0; i < lines; ++i)
+                expected.push_back("Event e" + std::to_string(i));
+            if (count > lines)
+                expected.push_back('+' + std::to_string(count - lines) + " more");
+            EXPECT_EQ(texts(cell(s, c.height, options)), expected);
+        }
+    }
+}
+
+TEST(WeekAgenda, AFullDayListsItsFirstEventsAndLinksTheRest)
+{
+    // A large widget's content (312 × 312: cells 56 high, one comfortable line) and an
+    // extra-large one's (672 × 312: cells 120 high, five lines).
+    struct Case {
+        Size size;
+        int events;
+        std::vector<std::string> wednesday;
+    };
+    const Case cases[] = {
+        {{312, 312}, 3, {"Wed 4", "3", "08:00", "Event e0", "+2 more"}},
+        {{672, 312},
+         7,
+         {"Wed 4", "7", "08:00", "Event e0", "09:00", "Event e1", "10:00", "Event e2", "11:00", "Event e3", "12:00",
+          "Event e4", "+2 more"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width << " × " << c.size.height);
         AgendaSnapshot s = connected();
-        s.events = wednesday(12);
-        EXPECT_EQ(WeekAgendaDay::shownLines(c.height, c.spacing, s.events.size()), c.lines);
-        const Scene scene = cell(s, c.height, withSpacing(c.spacing));
-        std::string more(1, '+');
-        more.append(std::to_string(12 - c.lines)).append(" more");
-        ASSERT_EQ(runsOf(scene, more).size(), 1U);
-        EXPECT_LE(runsOf(scene, more).front().frame.maxY(), c.height - 7 + 1e-9);
-        ASSERT_EQ(runsOf(scene, "Wed 4").size(), 1U);
-        EXPECT_GE(runsOf(scene, "Wed 4").front().frame.y, 7 - 1e-9);
+        s.events = wednesday(c.events);
+        const std::vector<std::string> all = texts(agenda(s, c.size));
+        const auto first = std::find(all.begin(), all.end(), "Wed 4");
+        const auto next = std::find(first, all.end(), "Thu 5");
+        EXPECT_EQ(std::vector<std::string>(first, next), c.wednesday);
     }
 }
 
