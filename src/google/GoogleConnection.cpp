@@ -50,9 +50,10 @@ GoogleConnection::GoogleConnection(GoogleEndpoints endpoints, CredentialStore cr
 
 GoogleConnection::~GoogleConnection()
 {
-    // A sign-in still waiting is not resumed: it would go on with this connection gone.
-    // Its listener, timer and connections go, so that none of them calls back.
-    authResult.reset();
+    // A sign-in waiting for the store or for Google's redirect ends as cancelled, and so
+    // does one whose wait ended just before and that has yet to go on: each goes on on a
+    // later turn, finds the connection gone and fails before it touches anything of it.
+    // The listener, the timer and the connections go now, so that none of them calls back.
     finish(AgendaError::message(signInCancelled));
 }
 
@@ -131,9 +132,15 @@ QCoro::Task<GoogleConnection::Token> GoogleConnection::exchange(GoogleClient cli
     throw AgendaError::message("Your Google connection expired or was revoked. Sign in again.");
 }
 
-void GoogleConnection::finish(PendingSignIn::Result result)
+void GoogleConnection::finish(AgendaError error)
 {
-    const auto pending = std::move(authResult);
+    if (const auto wait = stopWaiting())
+        wait->fail(std::move(error));
+}
+
+std::shared_ptr<SignInWait> GoogleConnection::stopWaiting()
+{
+    auto wait = std::move(authResult);
     authResult.reset();
     if (authTimeout)
         authTimeout->stop();
@@ -148,8 +155,7 @@ void GoogleConnection::finish(PendingSignIn::Result result)
             connection->end();
     }
     activeConnections.clear();
-    if (pending)
-        pending->resume(std::move(result));
+    return wait;
 }
 
 QCoro::Task<void> GoogleConnection::disconnect()

@@ -21,7 +21,9 @@
 #include "LoopbackConnection.h"
 #include "Moment.h"
 #include "OAuthCallback.h"
-#include "PendingSignIn.h"
+#include "RedirectWait.h"
+#include "SignInWait.h"
+#include "StepWait.h"
 
 class QTcpServer;
 class QTimer;
@@ -70,7 +72,8 @@ public:
     // with the errors of the token request and of saving what Google sent. A sign-in still
     // pending when another starts ends as cancelled. A cancellation ends it at once, even
     // while the credential store has not yet answered (a locked keyring may be asking the
-    // user for its password), and leaves the store as it was before the sign-in.
+    // user for its password), and leaves the store as it was before the sign-in. So does
+    // destroying the connection, and the sign-in then touches nothing of it.
     QCoro::Task<void> signIn();
 
     // Ends a pending sign-in with "Google sign-in was cancelled.". A sign-in already
@@ -97,21 +100,25 @@ public:
     QNetworkAccessManager& network() { return network_; }
 
 private:
-    static constexpr const char* signInCancelled = "Google sign-in was cancelled.";
+    static constexpr const char* signInCancelled = SignInWait::cancelled;
 
     // One request to the token endpoint: the code grant of a sign-in or a refresh, made
     // by `client` (its id, and its secret when it has one, join `form`).
     QCoro::Task<Token> exchange(GoogleClient client, Form form);
     // Caches the access token of `answer` for as long as it may be used from now on.
     void cacheAccessToken(const Token& answer);
-    // Ends a pending sign-in, if there is one, with `result`, and always tears down what
-    // it waited with: the timer, the listener, the accepted connections.
-    void finish(PendingSignIn::Result result);
-    // Waits for `step` of a sign-in with the sign-in pending: a cancellation or another
-    // sign-in ends the wait at once with its error. The step itself runs on to its end (a
-    // job of the secret store cannot be stopped), and what it brings then is dropped.
+    // Ends a pending sign-in, if there is one, with `error`, and always tears down what it
+    // waited with (stopWaiting()).
+    void finish(AgendaError error);
+    // Tears down what a sign-in waits with: the timer, the listener, the accepted
+    // connections. Hands over the wait of the pending sign-in, if there is one, for its end;
+    // no sign-in is pending afterwards.
+    std::shared_ptr<SignInWait> stopWaiting();
+    // Waits for `step` of a sign-in with the sign-in pending (StepWait): a cancellation or
+    // another sign-in ends the wait at once with its error. The step itself runs on to its
+    // end (a job of the secret store cannot be stopped), and what it brings then is dropped.
     template <typename T>
-    QCoro::Task<T> unlessEnded(QCoro::Task<T> step);
+    QCoro::Task<T> unlessSignInEnds(QCoro::Task<T> step);
     // Stores the refresh token and the scopes of sign-in number `signIn`. Should the sign-in
     // end (cancelled, replaced) or a save fail before both are stored, the store is left as
     // it was: what was saved meanwhile is put back once the store has answered, unless a
@@ -119,13 +126,13 @@ private:
     QCoro::Task<> storeSignIn(Token answer, std::uint64_t signIn);
 
     // The steps of a browser sign-in (GoogleConnectionSignIn.cpp).
-    std::string startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,
+    std::string startWaiting(const std::shared_ptr<RedirectWait>& redirect, const GoogleClient& client,
                              const std::string& state, const std::string& challenge);
-    QCoro::Task<void> openConsentPage(QUrl url, std::shared_ptr<PendingSignIn> pending);
-    void startTimer(const std::shared_ptr<PendingSignIn>& pending);
-    void accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state);
+    QCoro::Task<void> openConsentPage(QUrl url, std::shared_ptr<RedirectWait> redirect);
+    void startTimer(const std::shared_ptr<RedirectWait>& redirect);
+    void accept(QTcpServer& server, const std::shared_ptr<RedirectWait>& redirect, const std::string& state);
     bool makeRoomForAConnection();
-    void received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result);
+    void received(const std::shared_ptr<RedirectWait>& redirect, const OAuthCallback::Result& result);
     QCoro::Task<Token> exchangeCode(GoogleClient client, Form form, std::uint64_t signIn);
 
     GoogleEndpoints endpoints_;
@@ -140,11 +147,16 @@ private:
     // the latest stores nothing.
     std::uint64_t signIns_ = 0;
 
-    // A pending browser sign-in: the loopback listener for Google's redirect, the waiting
-    // sign-in, its time limit and the connections the listener accepted. A sign-in is
-    // pending exactly while `authResult` is present.
+    // Lives exactly as long as this connection; the waits of its sign-ins watch it. A
+    // sign-in whose wait ended just before the connection went, and that goes on after, sees
+    // it gone and fails as cancelled instead of going on in what is left of the connection.
+    const std::shared_ptr<const void> alive_ = std::make_shared<const bool>(true);
+
+    // A pending browser sign-in: the loopback listener for Google's redirect, the wait the
+    // sign-in is in (for a step, or for the redirect), its time limit and the connections
+    // the listener accepted. A sign-in is pending exactly while `authResult` is present.
     std::unique_ptr<QTcpServer> listener;
-    std::shared_ptr<PendingSignIn> authResult;
+    std::shared_ptr<SignInWait> authResult;
     std::unique_ptr<QTimer> authTimeout;
     std::vector<QPointer<LoopbackConnection>> activeConnections;
 };

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <type_traits>
-#include <variant>
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -47,7 +45,7 @@ QCoro::Task<void> GoogleConnection::signIn()
     const auto signIn = ++signIns_;
     // The sign-in is pending from its start: while the store looks for the client, a
     // cancellation or another sign-in ends the wait at once.
-    const auto found = co_await unlessEnded(client());
+    const auto found = co_await unlessSignInEnds(client());
     // Cancelled as the store's answer came in.
     if (signIn != signIns_)
         throw AgendaError::message(signInCancelled);
@@ -56,50 +54,29 @@ QCoro::Task<void> GoogleConnection::signIn()
     const std::string verifier = PKCE::random();
     const std::string state = PKCE::random();
 
-    const auto pending = std::make_shared<PendingSignIn>();
-    const std::string redirect = startWaiting(pending, *found, state, PKCE::challenge(verifier));
-    const std::string code = co_await pending->wait();
+    const auto redirectWait = std::make_shared<RedirectWait>(alive_);
+    const std::string redirect = startWaiting(redirectWait, *found, state, PKCE::challenge(verifier));
+    const std::string code = co_await redirectWait->wait();
 
     Form form{{"code", code}, {"code_verifier", verifier}, {"redirect_uri", redirect}, {"grant_type", "authorization_code"}};
     const Token answer = co_await exchangeCode(*found, std::move(form), signIn);
     if (!answer.refresh_token)
         throw AgendaError::message("Google did not return a lasting connection. Sign in again and approve calendar access.");
-    co_await unlessEnded(storeSignIn(answer, signIn));
+    co_await unlessSignInEnds(storeSignIn(answer, signIn));
     cacheAccessToken(answer);
 }
 
 template <typename T>
-QCoro::Task<T> GoogleConnection::unlessEnded(QCoro::Task<T> step)
+QCoro::Task<T> GoogleConnection::unlessSignInEnds(QCoro::Task<T> step)
 {
-    using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-    struct Outcome {
-        std::optional<Value> value;
-        std::exception_ptr error;
-    };
-    const auto waiting = std::make_shared<PendingSignIn>();
+    const auto waiting = std::make_shared<StepWait<T>>(alive_);
     authResult = waiting;
-    const auto outcome = std::make_shared<Outcome>();
-    // Ends the wait when the step has ended; an end after the wait was ended is dropped.
-    [](QCoro::Task<T> running, std::shared_ptr<PendingSignIn> wait, std::shared_ptr<Outcome> end) -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(running);
-                end->value.emplace();
-            } else {
-                end->value.emplace(co_await std::move(running));
-            }
-        } catch (...) {
-            end->error = std::current_exception();
-        }
-        wait->resume(std::string());
-    }(std::move(step), waiting, outcome);
-    co_await waiting->wait();
+    waiting->run(std::move(step));
+    auto outcome = co_await waiting->wait();
+    // The step has ended, and so has this wait, whatever the step brought.
     if (authResult == waiting)
         authResult.reset();
-    if (outcome->error)
-        std::rethrow_exception(outcome->error);
-    if constexpr (!std::is_void_v<T>)
-        co_return T(std::move(*outcome->value));
+    co_return outcome.take();
 }
 
 QCoro::Task<> GoogleConnection::storeSignIn(Token answer, std::uint64_t signIn)
@@ -149,14 +126,14 @@ void GoogleConnection::cancelSignIn()
 
 // Installs the pending sign-in, listens on 127.0.0.1, starts the time limit and opens the
 // consent page. Returns the redirect address; a failure ends the wait at once.
-std::string GoogleConnection::startWaiting(const std::shared_ptr<PendingSignIn>& pending, const GoogleClient& client,
+std::string GoogleConnection::startWaiting(const std::shared_ptr<RedirectWait>& redirect, const GoogleClient& client,
                                            const std::string& state, const std::string& challenge)
 {
-    authResult = pending;
+    authResult = redirect;
     listener = std::make_unique<QTcpServer>();
     QTcpServer* server = listener.get();
     QObject::connect(server, &QTcpServer::newConnection, server,
-                     [this, server, pending, state] { accept(*server, pending, state); });
+                     [this, server, redirect, state] { accept(*server, redirect, state); });
     // The loopback address only: nothing beyond this machine can reach the listener.
     if (!server->listen(QHostAddress(QHostAddress::LocalHost), 0)) {
         finish(AgendaError::message("Could not open the local Google sign-in callback. Try again."));
@@ -166,31 +143,31 @@ std::string GoogleConnection::startWaiting(const std::shared_ptr<PendingSignIn>&
         finish(AgendaError::message("Could not open the Google sign-in callback."));
         return {};
     }
-    startTimer(pending);
+    startTimer(redirect);
 
-    const std::string redirect
+    const std::string address
         = "http://127.0.0.1:" + std::to_string(server->serverPort()) + std::string(OAuthCallback::path);
-    openConsentPage(authorizationURL(endpoints_.authorization, client, redirect, state, challenge), pending);
-    return redirect;
+    openConsentPage(authorizationURL(endpoints_.authorization, client, address, state, challenge), redirect);
+    return address;
 }
 
 // Hands the consent page to the browser. When that fails, and the sign-in is still
 // waiting, it ends: the user would wait for a page that never opens.
-QCoro::Task<void> GoogleConnection::openConsentPage(QUrl url, std::shared_ptr<PendingSignIn> pending)
+QCoro::Task<void> GoogleConnection::openConsentPage(QUrl url, std::shared_ptr<RedirectWait> redirect)
 {
-    // The connection goes with its network access; the opener may answer after that.
-    const QPointer<QNetworkAccessManager> alive(&network_);
+    // The opener may answer after the connection is gone.
+    const std::weak_ptr<const void> connection = alive_;
     const bool opened = co_await signInSettings_.openBrowser(std::move(url));
-    if (!opened && alive && authResult == pending)
+    if (!opened && !connection.expired() && authResult == redirect)
         finish(AgendaError::message("Could not open your browser for Google sign-in."));
 }
 
-void GoogleConnection::startTimer(const std::shared_ptr<PendingSignIn>& pending)
+void GoogleConnection::startTimer(const std::shared_ptr<RedirectWait>& redirect)
 {
     authTimeout = std::make_unique<QTimer>();
     authTimeout->setSingleShot(true);
-    QObject::connect(authTimeout.get(), &QTimer::timeout, authTimeout.get(), [this, pending] {
-        if (authResult == pending)
+    QObject::connect(authTimeout.get(), &QTimer::timeout, authTimeout.get(), [this, redirect] {
+        if (authResult == redirect)
             finish(AgendaError::message("Google sign-in timed out. Please try again."));
     });
     authTimeout->start(signInSettings_.waitLimit);
@@ -198,17 +175,17 @@ void GoogleConnection::startTimer(const std::shared_ptr<PendingSignIn>& pending)
 
 // Takes the connections `server` accepted. Those of a sign-in that is over, and those
 // for which no room can be made, are closed at once.
-void GoogleConnection::accept(QTcpServer& server, const std::shared_ptr<PendingSignIn>& pending, const std::string& state)
+void GoogleConnection::accept(QTcpServer& server, const std::shared_ptr<RedirectWait>& redirect, const std::string& state)
 {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
-        if (authResult != pending || !makeRoomForAConnection()) {
+        if (authResult != redirect || !makeRoomForAConnection()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         activeConnections.emplace_back(new LoopbackConnection(
             socket, state, signInSettings_.connectionTimeLimit, signInSettings_.silentConnectionTimeLimit,
-            [this, pending](const OAuthCallback::Result& result) { received(pending, result); }));
+            [this, redirect](const OAuthCallback::Result& result) { received(redirect, result); }));
     }
 }
 
@@ -231,13 +208,14 @@ bool GoogleConnection::makeRoomForAConnection()
     return true;
 }
 
-void GoogleConnection::received(const std::shared_ptr<PendingSignIn>& pending, const OAuthCallback::Result& result)
+void GoogleConnection::received(const std::shared_ptr<RedirectWait>& redirect, const OAuthCallback::Result& result)
 {
-    if (authResult != pending)
+    if (authResult != redirect)
         return;
     switch (result.kind) {
     case OAuthCallback::Result::Kind::code:
-        finish(result.code);
+        stopWaiting();
+        redirect->received(result.code);
         break;
     case OAuthCallback::Result::Kind::denied:
         finish(AgendaError::message("Google sign-in was declined. You can try again."));
