@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <utility>
 
 #include <QElapsedTimer>
 
@@ -209,13 +211,14 @@ TEST_F(GoogleSignInTest, RequestsOfAnEarlierSignInNeverReachALaterOne)
 // answer that arrives afterwards is thrown away.
 TEST_F(GoogleSignInTest, ATokenAnswerAfterTheSignInWasDroppedStoresNothing)
 {
+    std::optional<QCoro::Task<>> disconnecting;
     struct Case {
         const char* why;
         std::function<void()> drop;
         std::optional<std::string> refreshAfterwards;
     } cases[] = {
         {"cancelled", [this] { connection->cancelSignIn(); }, "1//earlier"},
-        {"disconnected", [this] { connection->disconnect(); }, std::nullopt},
+        {"disconnected", [&] { disconnecting = connection->disconnect(); }, std::nullopt},
     };
     for (const auto& c : cases) {
         store.save(std::string("1//earlier"), CredentialStore::refreshAccount);
@@ -225,6 +228,8 @@ TEST_F(GoogleSignInTest, ATokenAnswerAfterTheSignInWasDroppedStoresNothing)
             return Response{200, codeGrantAnswer, {}};
         };
         EXPECT_EQ(failureOf(connection->signIn()), cancelled) << c.why;
+        if (disconnecting)
+            await(std::move(*std::exchange(disconnecting, std::nullopt)));
         EXPECT_EQ(store.read<std::string>("refresh"), c.refreshAfterwards) << c.why;
         EXPECT_FALSE(connection->accessToken) << c.why;
     }
