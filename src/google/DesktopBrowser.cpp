@@ -1,16 +1,17 @@
 #include "DesktopBrowser.h"
 
-#include <algorithm>
+#include <coroutine>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QDeadlineTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <QCoroDBusPendingCall>
-#include <QCoroSignal>
 
 #include "PortalRequest.h"
 
@@ -56,6 +57,48 @@ QCoro::Task<std::optional<bool>> openThroughPortal(QUrl url, QDBusConnection bus
     co_return !response || *response == 0;
 }
 
+// Waits until `process` no longer runs, or until `limit` has passed, without blocking the
+// event loop; tells whether it stopped. The waiter goes on on a later turn of the event
+// loop, once the process has told all about its end (a start that failed is told after the
+// state changed). Copies share the one wait (some compilers copy awaiters).
+class ProcessStop {
+public:
+    ProcessStop(QProcess& process, std::chrono::milliseconds limit)
+        : process_(&process), limit_(limit), watch_(std::make_shared<Watch>())
+    {
+    }
+
+    bool await_ready() const { return stopped(); }
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        const auto resume = [watch = watch_.get(), waiter] {
+            if (!std::exchange(watch->resumed, true))
+                QTimer::singleShot(0, [waiter] { waiter.resume(); });
+        };
+        // A plain connection: the state change carries a tag private to QProcess, which is
+        // never to be taken hold of.
+        QObject::connect(process_, &QProcess::stateChanged, &watch_->receiver, [resume](QProcess::ProcessState state) {
+            if (state == QProcess::NotRunning)
+                resume();
+        });
+        QTimer::singleShot(limit_, &watch_->receiver, resume);
+    }
+    bool await_resume() const { return stopped(); }
+
+private:
+    // The receiver of the process's signals and of the limit, gone with the wait.
+    struct Watch {
+        QObject receiver;
+        bool resumed = false;
+    };
+
+    bool stopped() const { return process_->state() == QProcess::NotRunning; }
+
+    QProcess* process_;
+    std::chrono::milliseconds limit_;
+    std::shared_ptr<Watch> watch_;
+};
+
 // Through the opener program, reading its exit status as the event loop goes on.
 QCoro::Task<bool> openThroughOpener(QUrl url, QString opener, std::chrono::milliseconds limit)
 {
@@ -68,15 +111,10 @@ QCoro::Task<bool> openThroughOpener(QUrl url, QString opener, std::chrono::milli
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
-    const QDeadlineTimer deadline(limit);
-    while (process->state() != QProcess::NotRunning) {
-        const auto state = co_await qCoro(process, &QProcess::stateChanged,
-                                          std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)));
-        if (!state) {
-            // Still running at the limit: the browser runs in it.
-            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-            co_return true;
-        }
+    if (!co_await ProcessStop(*process, limit)) {
+        // Still running at the limit: the browser runs in it.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        co_return true;
     }
     const bool opened = process->error() != QProcess::FailedToStart && process->exitStatus() == QProcess::NormalExit
         && process->exitCode() == 0;

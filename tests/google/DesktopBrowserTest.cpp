@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
+#include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -113,7 +117,7 @@ private:
 
 // The desktop's opener program: it notes its arguments, complains on its output with the
 // address as xdg-open does, and ends with `exitCode`; with `holds`, only once the test lets
-// it go or its folder is gone.
+// it go, its folder is gone or the test program has ended (also when it was cut short).
 class StandInOpener {
 public:
     explicit StandInOpener(int exitCode, bool holds = false)
@@ -125,8 +129,13 @@ public:
                      "printf '%s\\n' \"$#\" \"$@\" > \"$dir/arguments\"\n"
                      "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
                      "echo \"$1\"\n");
-        if (holds)
-            script.write("while [ ! -e \"$dir/go\" ] && [ -e \"$0\" ]; do sleep 0.01; done\n");
+        if (holds) {
+            // Holds on to none of the output it was given while it waits.
+            script.write("exec >/dev/null 2>&1\n"
+                         "while [ ! -e \"$dir/go\" ] && [ -e \"$0\" ] && kill -0 "
+                         + QByteArray::number(QCoreApplication::applicationPid())
+                         + " 2>/dev/null; do sleep 0.01; done\n");
+        }
         script.write("exit " + QByteArray::number(exitCode) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -147,16 +156,37 @@ private:
     QTemporaryDir folder_;
 };
 
-// Whatever this process writes to its standard error while the object lives.
+// Whatever this process writes to its standard error while the object lives. All of it
+// still reaches the standard error as it is written, copied there by a program of its own
+// (tee): what is written just before this process dies, such as a sanitizer's report, is
+// not lost with it.
 class StandardErrorCapture {
 public:
     StandardErrorCapture()
         : saved_(::fcntl(2, F_DUPFD_CLOEXEC, 3))
     {
-        const int file = ::open(QFile::encodeName(folder_.filePath(QStringLiteral("stderr"))).constData(),
-                                O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(file, 2);
-        ::close(file);
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            ::close(saved_);
+            throw std::runtime_error("No pipe for the standard error.");
+        }
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+        ::posix_spawn_file_actions_adddup2(&actions, saved_, 1);
+        QByteArray file = QFile::encodeName(folder_.filePath(QStringLiteral("stderr")));
+        char tee[] = "tee";
+        char* arguments[] = {tee, file.data(), nullptr};
+        const int started = ::posix_spawnp(&copier_, tee, &actions, nullptr, arguments, environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[0]);
+        if (started != 0) {
+            ::close(ends[1]);
+            ::close(saved_);
+            throw std::runtime_error("tee could not copy the standard error.");
+        }
+        ::dup2(ends[1], 2);
+        ::close(ends[1]);
     }
     ~StandardErrorCapture() { restore(); }
     StandardErrorCapture(const StandardErrorCapture&) = delete;
@@ -171,6 +201,8 @@ public:
     }
 
 private:
+    // The standard error goes back to where it went; the copier ends once it has copied
+    // everything.
     void restore()
     {
         if (saved_ < 0)
@@ -178,10 +210,12 @@ private:
         ::dup2(saved_, 2);
         ::close(saved_);
         saved_ = -1;
+        ::waitpid(copier_, nullptr, 0);
     }
 
     QTemporaryDir folder_;
     int saved_;
+    pid_t copier_ = -1;
 };
 
 class DesktopBrowserTest : public SignInFixture {
