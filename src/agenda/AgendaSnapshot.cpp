@@ -94,7 +94,7 @@ std::vector<AgendaEvent> AgendaSnapshot::dayEvents(Moment dayMoment) const
     return kept;
 }
 
-std::vector<const AgendaEvent*> AgendaSnapshot::dayEventsInPlace(Moment dayMoment) const
+std::vector<const AgendaEvent*> AgendaSnapshot::dayEventsInPlace(Moment dayMoment) const&
 {
     const auto day = calendar().dayInterval(dayMoment);
     std::vector<const AgendaEvent*> kept;
@@ -126,7 +126,7 @@ AgendaSnapshot AgendaSnapshot::holding(const std::vector<const AgendaEvent*>& ke
     return withEvents(std::move(copies));
 }
 
-std::vector<const AgendaEvent*> AgendaSnapshot::ofDaysInPlace(const std::vector<Moment>& days) const
+std::vector<const AgendaEvent*> AgendaSnapshot::ofDaysInPlace(const std::vector<Moment>& days) const&
 {
     const Calendar cal = calendar();
     std::vector<DateInterval> intervals;

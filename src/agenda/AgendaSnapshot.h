@@ -37,16 +37,20 @@ struct AgendaSnapshot {
     // Events that overlap the day of `day`, all-day events first, then by start and id.
     std::vector<AgendaEvent> dayEvents(Moment day) const;
     // The same events where this snapshot holds them, for views that keep the snapshot
-    // and only read its events: valid while the snapshot lives unchanged.
-    std::vector<const AgendaEvent*> dayEventsInPlace(Moment day) const;
+    // and only read its events: valid while the snapshot lives unchanged. A temporary
+    // snapshot has no place to point into: its events would be freed with it.
+    std::vector<const AgendaEvent*> dayEventsInPlace(Moment day) const&;
+    std::vector<const AgendaEvent*> dayEventsInPlace(Moment day) const&& = delete;
     // This snapshot holding only dayEvents(day): all that a view of that one day reads,
     // with far fewer events to copy.
     AgendaSnapshot ofDay(Moment day) const;
     // This snapshot holding only the events that overlap one of `days` (the start of
     // each), in stored order: what a view of those days reads of them is unchanged.
     AgendaSnapshot ofDays(const std::vector<Moment>& days) const;
-    // The events ofDays(days) holds, where this snapshot holds them.
-    std::vector<const AgendaEvent*> ofDaysInPlace(const std::vector<Moment>& days) const;
+    // The events ofDays(days) holds, where this snapshot holds them (so, as above, not
+    // those of a temporary snapshot).
+    std::vector<const AgendaEvent*> ofDaysInPlace(const std::vector<Moment>& days) const&;
+    std::vector<const AgendaEvent*> ofDaysInPlace(const std::vector<Moment>& days) const&& = delete;
     // This snapshot holding copies of `kept` (events it holds) for its events, in that order.
     AgendaSnapshot holding(const std::vector<const AgendaEvent*>& kept) const;
     // The start of each day of the week of `containing`, Monday first.

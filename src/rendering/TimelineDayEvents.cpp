@@ -72,7 +72,7 @@ std::optional<TimelineDayEvents::BlockFrame> TimelineDayEvents::frame(const Time
     };
 }
 
-std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) const
+std::vector<TimelineBlock> TimelineDayEvents::blocks(AgendaOverlap overlap) const&
 {
     if (placements)
         return TimelineLayout::blocks(*placements, overlap);

@@ -49,8 +49,9 @@ struct TimelineDayEvents {
                                            double height, double inset);
 
     // The blocks of the column's day for the design's overlap option; they refer to the
-    // events of `snapshot`.
-    std::vector<TimelineBlock> blocks(AgendaOverlap overlap) const;
+    // events of `snapshot`, which a temporary column may hold the last share of.
+    std::vector<TimelineBlock> blocks(AgendaOverlap overlap) const&;
+    std::vector<TimelineBlock> blocks(AgendaOverlap overlap) const&& = delete;
 
     // Names everything the column's drawing depends on besides the environment's built-in
     // values (the day, the size, the scale, the design's options, the coverage and web

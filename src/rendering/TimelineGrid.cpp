@@ -27,7 +27,7 @@ double TimelineGrid::Geometry::columnX(std::size_t index) const
     return gutter + static_cast<double>(index) * columnWidth;
 }
 
-std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const
+std::vector<std::vector<TimelinePlacement>> TimelineGrid::dayPlacements() const&
 {
     const Calendar calendar = snapshot->calendar();
     std::vector<std::vector<TimelinePlacement>> result;

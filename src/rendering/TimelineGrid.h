@@ -58,8 +58,9 @@ struct TimelineGrid {
 
 private:
     // The placements of each shown day, in `days` order. They refer to this grid's
-    // snapshot.
-    std::vector<std::vector<TimelinePlacement>> dayPlacements() const;
+    // snapshot, which a temporary grid may hold the last share of.
+    std::vector<std::vector<TimelinePlacement>> dayPlacements() const&;
+    std::vector<std::vector<TimelinePlacement>> dayPlacements() const&& = delete;
     static TimelineTimeScale scale(HourRange range, const std::vector<std::vector<TimelinePlacement>>& dayPlacements,
                                    bool collapseFreeTime);
     // The grid laid out in `size`.

@@ -26,9 +26,12 @@ double minute(Moment date, Moment day, const Calendar& calendar);
 // The timed events of `events` that overlap the day of `day`, each at least one minute
 // long, sorted by start (longer first on equal starts, then input order) and given
 // side-by-side lanes inside each cluster of overlapping events. The placements refer to
-// the events of `events`.
+// the events of `events`, so the list must outlive them: a temporary list (such as
+// `snapshot.dayEvents(day)`) is refused; place `snapshot.dayEventsInPlace(day)` instead.
 std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>& events, Moment day,
                                           const Calendar& calendar);
+std::vector<TimelinePlacement> placements(const std::vector<AgendaEvent>&& events, Moment day,
+                                          const Calendar& calendar) = delete;
 // The same for events held elsewhere (such as a snapshot's own day events).
 std::vector<TimelinePlacement> placements(const std::vector<const AgendaEvent*>& events, Moment day,
                                           const Calendar& calendar);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "AgendaSnapshot.h"
 #include "SharedSnapshot.h"
 #include "TestSupport.h"
@@ -259,5 +262,25 @@ TEST(AgendaSnapshotZone, UnknownZoneUsesTheCurrentZone)
     const auto now = Moment::now();
     EXPECT_EQ(s.weekDays(now).front(), Calendar::current().weekInterval(now).start);
 }
+
+} // namespace
+
+namespace {
+
+// The lists of events "in place" point into the snapshot they are asked of. A temporary
+// snapshot frees its events at the end of the statement, so asking one does not compile.
+template <typename Snapshot>
+concept ListsDayEventsInPlace = requires(Snapshot&& snapshot, Moment day) {
+    std::forward<Snapshot>(snapshot).dayEventsInPlace(day);
+};
+template <typename Snapshot>
+concept ListsEventsOfDaysInPlace = requires(Snapshot&& snapshot, const std::vector<Moment>& days) {
+    std::forward<Snapshot>(snapshot).ofDaysInPlace(days);
+};
+
+static_assert(ListsDayEventsInPlace<AgendaSnapshot&> && ListsDayEventsInPlace<const AgendaSnapshot&>);
+static_assert(!ListsDayEventsInPlace<AgendaSnapshot> && !ListsDayEventsInPlace<const AgendaSnapshot>);
+static_assert(ListsEventsOfDaysInPlace<AgendaSnapshot&> && ListsEventsOfDaysInPlace<const AgendaSnapshot&>);
+static_assert(!ListsEventsOfDaysInPlace<AgendaSnapshot> && !ListsEventsOfDaysInPlace<const AgendaSnapshot>);
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "AgendaLinks.h"
 #include "ChromeProbe.h"
 #include "SceneJson.h"
@@ -180,5 +183,17 @@ TEST(TimelineDayEvents, ADayOutsideTheSavedWindowAsksForARefreshUnderItsEvents)
     const Scene inside = drawColumn(column(snapshot, linear(8, 21), fx.dayAfter(1)));
     EXPECT_TRUE(texts(inside).empty());
 }
+
+} // namespace
+
+namespace {
+
+// A column's blocks point at the events of its snapshot, and a temporary column may hold
+// the last share of that snapshot: asking a temporary for its blocks does not compile.
+template <typename Column>
+concept GivesBlocks = requires(Column&& column) { std::forward<Column>(column).blocks(AgendaOverlap::columns); };
+
+static_assert(GivesBlocks<TimelineDayEvents&> && GivesBlocks<const TimelineDayEvents&>);
+static_assert(!GivesBlocks<TimelineDayEvents> && !GivesBlocks<const TimelineDayEvents>);
 
 } // namespace

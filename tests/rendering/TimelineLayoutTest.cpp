@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "AgendaSnapshot.h"
 #include "TimelineFixture.h"
@@ -218,5 +220,36 @@ TEST(TimelineHourRange, DaysAreThoseOfTheSnapshotsZone)
     const AgendaSnapshot snapshot = snapshotOf(f, {timedEvent("e", utc.date(2026, 3, 5, 4), utc.date(2026, 3, 5, 5))});
     EXPECT_EQ(TimelineLayout::hourRange(snapshot, {f.day}), (HourRange{5, 21}));
 }
+
+} // namespace
+
+namespace {
+
+// Placements point at the events of the list they are given, so the list must outlive
+// them: placing a temporary list does not compile. A temporary list of pointers is fine,
+// and so are temporary placements for the blocks: those point at the events themselves.
+template <typename Events>
+concept Placeable = requires(Events&& events, Moment day, const Calendar& calendar) {
+    TimelineLayout::placements(std::forward<Events>(events), day, calendar);
+};
+// The call a new user of the engine writes first.
+template <typename Snapshot>
+concept PlacesACopyOfTheDay = requires(const Snapshot& snapshot, Moment day) {
+    TimelineLayout::placements(snapshot.dayEvents(day), day, snapshot.calendar());
+};
+template <typename Snapshot>
+concept PlacesTheDayInPlace = requires(const Snapshot& snapshot, Moment day) {
+    TimelineLayout::placements(snapshot.dayEventsInPlace(day), day, snapshot.calendar());
+};
+template <typename Placements>
+concept Blockable = requires(Placements&& placements) {
+    TimelineLayout::blocks(std::forward<Placements>(placements), AgendaOverlap::grouped);
+};
+
+static_assert(Placeable<std::vector<AgendaEvent>&> && Placeable<const std::vector<AgendaEvent>&>);
+static_assert(!Placeable<std::vector<AgendaEvent>> && !Placeable<const std::vector<AgendaEvent>>);
+static_assert(Placeable<std::vector<const AgendaEvent*>>);
+static_assert(!PlacesACopyOfTheDay<AgendaSnapshot> && PlacesTheDayInPlace<AgendaSnapshot>);
+static_assert(Blockable<std::vector<TimelinePlacement>>);
 
 } // namespace
