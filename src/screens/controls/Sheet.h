@@ -8,8 +8,9 @@ class ScreenFit;
 
 // A sheet over a window: a modal dialog of that window with a top bar holding one "Done"
 // button above the content. Done answers Return wherever the focus is in the content (no
-// other button of the content takes Return from it; Space presses the focused one), and
-// Escape closes the sheet as well. The sheet opens no larger than its screen's room, and
+// other button of the content takes Return from it; Space presses the focused one), but on
+// a link of a drawn preview, which opens with its own Return; Escape closes the sheet as
+// well. The sheet opens no larger than its screen's room, and
 // its content scrolls below the bar where the screen is smaller than the content. It
 // carries the accent of the window it belongs to.
 //

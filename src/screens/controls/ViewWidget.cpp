@@ -125,13 +125,29 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     painter.drawRoundedRect(ring, 5, 5);
 }
 
+bool ViewWidget::opensFocusedLink(const QKeyEvent& event) const
+{
+    const int key = event.key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    return focusedLink() && opens && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool ViewWidget::event(QEvent* event)
+{
+    // A shortcut of the window for the same key (Return for "Continue" or a default
+    // button) would take the key press first: the focused link keeps it.
+    if (event->type() == QEvent::ShortcutOverride && opensFocusedLink(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return SceneWidget::event(event);
+}
+
 void ViewWidget::keyPressEvent(QKeyEvent* event)
 {
-    const auto focused = focusedLink();
-    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (focused && opens && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (opensFocusedLink(*event)) {
         event->accept();
-        emit linkActivated(QString::fromStdString(links_[*focused].url));
+        emit linkActivated(QString::fromStdString(links_[*focusedLink()].url));
         return;
     }
     SceneWidget::keyPressEvent(event);

@@ -24,8 +24,9 @@
 // A drawing with links takes the focus from the keyboard, as a link of the screens does:
 // Tab enters it on its first link (Shift+Tab on its last) and goes from link to link
 // before it leaves the drawing; Return or Space opens the link the keyboard is on, which
-// is outlined in the focus colour. Its accessible description lists the labelled
-// elements of the drawing, after the name of the link the keyboard is on.
+// is outlined in the focus colour, before any shortcut of the window takes the key (a
+// flow's "Continue", a dialog's default button). Its accessible description lists the
+// labelled elements of the drawing, after the name of the link the keyboard is on.
 //
 // The view is drawn in the colour scheme set with setColorScheme, or, while none is set,
 // in the scheme of the widget's palette, and drawn again when the palette changes. The
@@ -63,6 +64,7 @@ public:
                           const viewkit::TextMeasurer* measurer = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +74,8 @@ protected:
 
 private:
     void relayout();
+    // Whether `event` opens the link the keyboard is on: Return, Enter or Space on one.
+    bool opensFocusedLink(const QKeyEvent& event) const;
     // Puts the keyboard on link `index`: outlined, scrolled into view, named.
     void focusLink(std::size_t index);
     void describe();
