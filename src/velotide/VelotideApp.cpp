@@ -45,7 +45,7 @@ QWidget* sizedByContent(QWidget* screen)
 }
 
 // The guide in a vertical scroll view of a fixed size (smaller on a screen that has not
-// the room), its scroll bar always shown.
+// the room), its scroll bar shown whenever there is something to scroll.
 QWidget* scrollingGuide(QWidget* guide)
 {
     auto* content = new QWidget;
@@ -53,7 +53,7 @@ QWidget* scrollingGuide(QWidget* guide)
     layout->setContentsMargins(widgetSetupMargin, widgetSetupMargin, widgetSetupMargin, widgetSetupMargin);
     layout->addWidget(guide);
     auto* scroll = new QScrollArea;
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Only a screen narrower than the view makes the guide scroll sideways.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);

@@ -68,6 +68,32 @@ VelotideRootView* rootView(VelotideApp& app)
     return window ? qobject_cast<VelotideRootView*>(window->content()) : nullptr;
 }
 
+// One of the test platform's screens: 1920 × 1200 ("1-large"), 1280 × 800 ("2-laptop"),
+// 1920 × 1080 at twice the scale ("3-doubled").
+QScreen* screenNamed(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(name))
+            return screen;
+    }
+    return nullptr;
+}
+
+// Puts `window` on `screen` and waits until it has been fitted to it.
+bool moveTo(QWidget* window, QScreen* screen)
+{
+    window->windowHandle()->setScreen(screen);
+    window->move(screen->availableGeometry().topLeft());
+    return waitUntil([&] { return screen->availableGeometry().contains(window->frameGeometry()); }, 3000);
+}
+
+// The scroll area in which `window`'s content scrolls.
+QScrollArea* scrollOf(QWidget* window)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(window);
+    return scroll ? scroll : window->findChild<QScrollArea*>();
+}
+
 } // namespace
 
 class Windows : public ShellFixture {};
@@ -119,9 +145,7 @@ TEST_F(Windows, MainWindowStartsLargeAndNeverShrinksBelowItsContent)
 TEST_F(Windows, EveryWindowStaysOnASmallScreenAndItsContentScrolls)
 {
     // 1920 × 1080 at twice the scale: 960 × 540 points.
-    QScreen* small = nullptr;
-    for (QScreen* screen : QGuiApplication::screens())
-        small = screen->name() == QLatin1String("3-doubled") ? screen : small;
+    QScreen* small = screenNamed("3-doubled");
     ASSERT_NE(small, nullptr);
     ASSERT_EQ(small->availableGeometry().size(), QSize(960, 540));
     auto app = startedApp();
@@ -130,17 +154,12 @@ TEST_F(Windows, EveryWindowStaysOnASmallScreenAndItsContentScrolls)
         SCOPED_TRACE(id.toStdString());
         QWidget* window = app->openWindow(id);
         ASSERT_NE(window, nullptr);
-        window->windowHandle()->setScreen(small);
-        window->move(small->availableGeometry().topLeft());
-        EXPECT_TRUE(waitUntil([&] { return small->availableGeometry().contains(window->frameGeometry()); }, 3000))
-            << window->frameGeometry().width() << "×" << window->frameGeometry().height();
+        EXPECT_TRUE(moveTo(window, small)) << window->frameGeometry().width() << "×" << window->frameGeometry().height();
         // The user can make it as small as the screen, and the content keeps its own
         // minimum, scrolling inside.
         EXPECT_LE(window->minimumWidth(), 960);
         EXPECT_LE(window->minimumHeight(), 540);
-        auto* scroll = window->findChild<QScrollArea*>();
-        if (!scroll)
-            scroll = qobject_cast<QScrollArea*>(window);
+        QScrollArea* scroll = scrollOf(window);
         ASSERT_NE(scroll, nullptr);
         QWidget* content = scroll->widget();
         EXPECT_GE(content->height(), content->minimumSizeHint().height());
@@ -160,9 +179,22 @@ TEST_F(Windows, TheWidgetGuideScrollsInAFixedWindow)
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->minimumSize(), QSize(650, 690));
     EXPECT_EQ(scroll->maximumSize(), QSize(650, 690));
-    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(scroll->widget()->layout()->contentsMargins(), QMargins(30, 30, 30, 30));
     EXPECT_EQ(scroll->palette().color(QPalette::Highlight), TamselBrand::accentColor());
+
+    // Its scroll bar shows where the guide is taller than the window, and only there.
+    const struct {
+        const char* screen;
+        bool scrolls;
+    } screens[] = {{"2-laptop", false}, {"3-doubled", true}, {"1-large", false}};
+    for (const auto& on : screens) {
+        SCOPED_TRACE(on.screen);
+        ASSERT_TRUE(moveTo(scroll, screenNamed(on.screen)));
+        settle();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, on.scrolls);
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), on.scrolls);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "nothing to scroll sideways";
+    }
 }
 
 TEST_F(Windows, HelpMenuAndTheApplicationMenu)
