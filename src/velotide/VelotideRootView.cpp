@@ -7,6 +7,7 @@
 #include "AgendaModel.h"
 #include "OnboardingView.h"
 #include "ScreenBrand.h"
+#include "ScreenFit.h"
 #include "UserDefaults.h"
 
 const QStringList& VelotideRootView::onboardingSteps()
@@ -57,6 +58,8 @@ void VelotideRootView::showScreen()
     showsGallery_ = gallery;
     screen_ = gallery ? this->gallery() : onboarding();
     layout()->addWidget(screen_);
+    // The window scrolls its content on a small screen: the new screen opens at its top.
+    ScreenFit::showFromTop(screen_);
 }
 
 QWidget* VelotideRootView::gallery()

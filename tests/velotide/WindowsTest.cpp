@@ -12,10 +12,15 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 #include "AgendaGalleryView.h"
 #include "AgendaModel.h"
+#include "GalleryPreviewPane.h"
 #include "OnboardingConnectionStep.h"
 #include "OnboardingView.h"
+#include "SegmentedControl.h"
+#include "StepIndicator.h"
 #include "TamselBrand.h"
 #include "VelotideMainWindow.h"
 #include "VelotideRootView.h"
@@ -92,6 +97,13 @@ QScrollArea* scrollOf(QWidget* window)
 {
     auto* scroll = qobject_cast<QScrollArea*>(window);
     return scroll ? scroll : window->findChild<QScrollArea*>();
+}
+
+// Whether `widget`'s top-left corner is in view in `scroll`.
+bool topInView(const QWidget* widget, const QScrollArea& scroll)
+{
+    const QPoint corner = widget->mapTo(scroll.viewport(), QPoint(0, 0));
+    return scroll.viewport()->rect().contains(corner);
 }
 
 } // namespace
@@ -195,6 +207,45 @@ TEST_F(Windows, TheWidgetGuideScrollsInAFixedWindow)
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), on.scrolls);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "nothing to scroll sideways";
     }
+}
+
+TEST_F(Windows, OnASmallScreenEachStepAndTheGalleryOpenAtTheirTop)
+{
+    auto app = startedApp();
+    QWidget* window = app->window(VelotideApp::agendaWindow);
+    ASSERT_TRUE(moveTo(window, screenNamed("3-doubled")));
+    QScrollArea& scroll = *scrollOf(window);
+    VelotideRootView* root = rootView(*app);
+    auto* onboarding = qobject_cast<OnboardingView*>(root->screen());
+    ASSERT_NE(onboarding, nullptr);
+
+    // Each step and the gallery after it, reached as the user does there: the window
+    // scrolled down to the button that goes on, and across where it scrolls that way.
+    const struct {
+        const char* opens;
+        std::function<QPushButton*()> button;
+        std::function<QWidget*()> top; // what shows the screen's top
+    } steps[] = {
+        {"the calendar step", [&] { return onboarding->primaryButton(); }, [&] { return onboarding->stepIndicator(); }},
+        {"the design step", [&] { return onboarding->connectionStep()->exploreButton(); },
+         [&] { return onboarding->stepIndicator(); }},
+        {"the desktop step", [&] { return onboarding->primaryButton(); }, [&] { return onboarding->stepIndicator(); }},
+        {"the gallery", [&] { return onboarding->primaryButton(); },
+         [&] { return static_cast<QWidget*>(qobject_cast<AgendaGalleryView*>(root->screen())->previewPane()->sizePicker()); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.opens);
+        settle();
+        ASSERT_GT(scroll.verticalScrollBar()->maximum(), 0) << "the content scrolls on this screen";
+        scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+        scroll.horizontalScrollBar()->setValue(scroll.horizontalScrollBar()->maximum());
+        step.button()->click();
+        settle();
+        EXPECT_EQ(scroll.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(scroll.horizontalScrollBar()->value(), 0);
+        EXPECT_TRUE(topInView(step.top(), scroll));
+    }
+    EXPECT_TRUE(isGallery(root->screen()));
 }
 
 TEST_F(Windows, HelpMenuAndTheApplicationMenu)

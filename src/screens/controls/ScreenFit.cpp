@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -36,6 +37,19 @@ QScrollArea* ScreenFit::scrolling(QWidget* content)
 ScreenFit* ScreenFit::keep(QWidget* window, QScrollArea* scroll, Resizing resizing, std::optional<QSize> size)
 {
     return new ScreenFit(window, scroll, resizing, size);
+}
+
+void ScreenFit::showFromTop(QWidget* widget)
+{
+    for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        auto* scroll = qobject_cast<QScrollArea*>(ancestor);
+        QWidget* content = scroll ? scroll->widget() : nullptr;
+        if (!content || !(content == widget || content->isAncestorOf(widget)))
+            continue;
+        const QPoint corner = widget->mapTo(content, QPoint(0, 0));
+        scroll->horizontalScrollBar()->setValue(corner.x());
+        scroll->verticalScrollBar()->setValue(corner.y());
+    }
 }
 
 ScreenFit::ScreenFit(QWidget* window, QScrollArea* scroll, Resizing resizing, std::optional<QSize> size)

@@ -42,6 +42,11 @@ public:
     // where none is given, in both cases no larger than the room its screen leaves it.
     static ScreenFit* keep(QWidget* window, QScrollArea* scroll, Resizing resizing, std::optional<QSize> size = {});
 
+    // Scrolls every scroll area that shows `widget` to `widget`'s top-left corner: a step
+    // or a screen that takes another's place in a scrolling window opens at its top, not
+    // where the one before it was scrolled to.
+    static void showFromTop(QWidget* widget);
+
     // The size the window may take on its screen now, its frame not counted.
     QSize room() const;
     // Sizes the window again for content put into its scroll area: as it opens, until it

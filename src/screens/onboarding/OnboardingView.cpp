@@ -13,6 +13,7 @@
 #include "ProminentButton.h"
 #include "PushButton.h"
 #include "ScreenBrand.h"
+#include "ScreenFit.h"
 #include "ScreenFonts.h"
 #include "ScreenLabel.h"
 #include "ScreenText.h"
@@ -181,6 +182,10 @@ void OnboardingView::setStep(int step)
     step_ = std::max(0, step);
     refresh();
     scroll_->verticalScrollBar()->setValue(0);
+    // Where the window scrolls the whole flow (a screen smaller than it), the step opens
+    // with the heading and the step indicator in view too, not where the user scrolled to
+    // reach the bottom bar.
+    ScreenFit::showFromTop(this);
     emit stepChanged(step_);
 }
 
