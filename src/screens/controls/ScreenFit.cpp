@@ -89,6 +89,10 @@ QSize ScreenFit::room() const
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the window and the scroll area's viewport are watched. Both still send events
+    // while they are being destroyed, when the scroll area may already be no more than a
+    // widget: the viewport is told from the window by its address alone, and the scroll
+    // area is looked into only from the event loop, where it is whole or gone.
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
@@ -113,7 +117,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::LayoutRequest) {
+    } else if (event->type() == QEvent::LayoutRequest) {
         // The content may need another minimum size (another screen shown in it).
         fitLater();
     }
