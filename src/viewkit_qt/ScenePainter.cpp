@@ -2,6 +2,7 @@
 
 #include "FlatOutlines.h"
 #include "SceneInk.h"
+#include "TallBlockFill.h"
 #include "TextShaper.h"
 
 #include <QPainterPath>
@@ -105,154 +106,14 @@ void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
     painter.setWorldTransform(transform);
 }
 
-// What a painter painting one band of a picture knows of the band's pixels: the image it
-// paints on, where that still holds the background alone, the ink of what it painted there
-// so far and the rows in which each clip it paints in lets the same pixels through. It lets
-// a tall rounded block be painted by Qt above and below its straight sides only.
-struct BandPixels {
-    QImage& pixels;
-    // In the band's pixels: where it holds the background and nothing painted yet.
-    QRect fresh;
-    // In points: the ink of every item painted so far.
-    std::vector<Rect> painted{};
-    // In the band's rows: for each clip painted in, the rows that its straight sides cross
-    // whole, in each of which it lets the same columns through alike.
-    std::vector<QRect> clipRows{};
-};
-
-// The fewest rows worth copying: below them Qt's own painting costs less.
-constexpr int fewestCopiedRows = 8;
-
-// A margin, in pixels, by which an edge may move when Qt rounds it to its fixed-point grid.
-constexpr double edgeRounding = 1.0 / 32;
-
-// The pixels, in whole columns and rows, of a `frame` with corners of `radius` (in points)
-// mapped to pixels by `transform` (a scale and a move): all the columns it reaches and the
-// rows that only its straight left and right sides cross, each from top to bottom, which
-// the shape covers alike. Empty where no row is crossed so.
-QRect straightRows(const Rect& frame, double radius, const QTransform& transform)
-{
-    const double left = transform.m11() * (0 + frame.x) + transform.dx();
-    const double right = transform.m11() * (frame.width + frame.x) + transform.dx();
-    const double top = transform.m22() * (radius + frame.y) + transform.dy();
-    const double bottom = transform.m22() * ((frame.height - radius) + frame.y) + transform.dy();
-    const int firstRow = static_cast<int>(std::ceil(top + edgeRounding));
-    const int endRow = static_cast<int>(std::floor(bottom - edgeRounding));
-    const int firstColumn = static_cast<int>(std::floor(left - edgeRounding));
-    const int endColumn = static_cast<int>(std::ceil(right + edgeRounding));
-    if (!(endRow > firstRow && endColumn > firstColumn)) {
-        return {};
-    }
-    return {QPoint(firstColumn, firstRow), QPoint(endColumn - 1, endRow - 1)};
-}
-
-// The rows of `rows` under which nothing painted in `band` so far can have reached: what
-// lies under ink is cut off at the top or the bottom; none when ink lies amid them.
-QRect untouched(QRect rows, const BandPixels& band, const QTransform& transform)
-{
-    for (const Rect& ink : band.painted) {
-        const double left = transform.m11() * ink.x + transform.dx();
-        const double right = transform.m11() * ink.maxX() + transform.dx();
-        const double top = transform.m22() * ink.y + transform.dy();
-        const double bottom = transform.m22() * ink.maxY() + transform.dy();
-        if (!(left < rows.right() + 1 && right > rows.left() && top < rows.bottom() + 1 && bottom > rows.top())) {
-            continue;
-        }
-        if (top <= rows.top()) {
-            rows.setTop(static_cast<int>(std::ceil(bottom)));
-        } else if (bottom >= rows.bottom() + 1) {
-            rows.setBottom(static_cast<int>(std::floor(top)) - 1);
-        } else {
-            return {};
-        }
-        if (rows.isEmpty()) {
-            return {};
-        }
-    }
-    return rows;
-}
-
-// Fills a tall rounded rectangle on a band whose pixels it may write, where a run of rows
-// that only its straight sides cross holds the background alone and every clip lets the
-// same columns through in each of them: Qt paints the rectangle down to the first of those
-// rows and up from below the last, the outline cut along the rows' edges (which leaves every
-// row's pixels as they were: Qt covers each row by what lies in it), and the first row's
-// pixels, painted so, are copied to the others, which Qt would paint alike. False, having
-// painted nothing, where that does not pay.
-bool fillStraightRowsApart(QPainter& painter, BandPixels& band, const QPolygonF& outline, const Rect& frame, double radius)
-{
-    const QTransform transform = painter.worldTransform();
-    if (transform.type() > QTransform::TxScale) {
-        return false;
-    }
-    QRect rows = straightRows(frame, radius, transform);
-    rows.setTop(std::max(rows.top(), band.fresh.top()));
-    rows.setBottom(std::min(rows.bottom(), band.fresh.bottom()));
-    for (const QRect& clip : band.clipRows) {
-        rows.setTop(std::max(rows.top(), clip.top()));
-        rows.setBottom(std::min(rows.bottom(), clip.bottom()));
-    }
-    // Every column the rectangle reaches must hold the background in those rows.
-    rows.setLeft(std::max(rows.left(), 0));
-    rows.setRight(std::min(rows.right(), band.pixels.width() - 1));
-    if (rows.height() < fewestCopiedRows || rows.isEmpty() || rows.left() < band.fresh.left() || rows.right() > band.fresh.right()) {
-        return false;
-    }
-    rows = untouched(rows, band, transform);
-    if (rows.height() < fewestCopiedRows) {
-        return false;
-    }
-    // The corners that FlatOutlines puts as such at the ends of the straight sides.
-    const qsizetype rightTop = outline.indexOf(QPointF(frame.width, radius));
-    const qsizetype leftBottom = outline.indexOf(QPointF(0, frame.height - radius));
-    if (rightTop <= 0 || leftBottom <= rightTop + 1 || outline.value(rightTop + 1) != QPointF(frame.width, frame.height - radius) ||
-        outline.value(leftBottom + 1) != QPointF(0, radius)) {
-        return false;
-    }
-    const auto pixel = [&](QPointF point) {
-        return QPointF(transform.m11() * (point.x() + frame.x) + transform.dx(), transform.m22() * (point.y() + frame.y) + transform.dy());
-    };
-    const double left = pixel(outline[leftBottom]).x();
-    const double right = pixel(outline[rightTop]).x();
-    const double cutAbove = rows.top() + 1;
-    const double cutBelow = rows.bottom() + 1;
-    thread_local QPolygonF part;
-    // Above: the top left corner, the top side and the top right corner, down to the cut.
-    part.clear();
-    for (qsizetype i = leftBottom + 1; i < outline.size(); ++i) {
-        part.append(pixel(outline[i]));
-    }
-    for (qsizetype i = 0; i <= rightTop; ++i) {
-        part.append(pixel(outline[i]));
-    }
-    part.append({right, cutAbove});
-    part.append({left, cutAbove});
-    painter.setWorldTransform(QTransform());
-    painter.drawPolygon(part);
-    // Below: from the cut down round the bottom corners and back.
-    part.clear();
-    part.append({right, cutBelow});
-    for (qsizetype i = rightTop + 1; i <= leftBottom; ++i) {
-        part.append(pixel(outline[i]));
-    }
-    part.append({left, cutBelow});
-    painter.drawPolygon(part);
-    painter.setWorldTransform(transform);
-    const auto bytes = static_cast<std::size_t>(rows.width()) * sizeof(quint32);
-    const uchar* const first = band.pixels.constScanLine(rows.top()) + rows.left() * static_cast<int>(sizeof(quint32));
-    for (int row = rows.top() + 1; row <= rows.bottom(); ++row) {
-        std::memcpy(band.pixels.scanLine(row) + rows.left() * static_cast<int>(sizeof(quint32)), first, bytes);
-    }
-    return true;
-}
-
 // Fills a shape. Rounded rectangles and circles painted at a known `scale` (above 0) are
 // filled as their outline cut into lines, kept for their size: the same pixels as the
 // raster engine's own, which cuts the curves of every shape again (the many small blocks
 // and dots of a busy agenda). At an unknown scale a circle goes to the painter as such,
 // the same pixels as from a path for less work. (A rectangle stays a path:
-// QPainter::fillRect antialiases fractional edges differently.)
-void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale, BandPixels* band)
+// QPainter::fillRect antialiases fractional edges differently.) Tall rounded blocks are
+// filled by `tallBlocks` where it is given and can.
+void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale, TallBlockFill* tallBlocks)
 {
     if (outline.kind == ShapeOutline::Kind::rectangle) {
         painter.fillPath(qtPath(outline), qtColor(fill));
@@ -270,7 +131,7 @@ void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fi
         }
     } else if (scale > 0 && radius > 0) {
         const QPolygonF& flat = FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale);
-        if (!band || !fillStraightRowsApart(painter, *band, flat, frame, radius)) {
+        if (!tallBlocks || !tallBlocks->fill(painter, flat, frame, radius)) {
             fillPlaced(painter, flat, frame.x, frame.y);
         }
     } else {
@@ -282,13 +143,13 @@ struct ItemPainter {
     QPainter& painter;
     // The painter's scale from points to pixels where known, else 0.
     double scale = 0;
-    // The band painted, where the painter paints one.
-    BandPixels* band = nullptr;
+    // What fills tall blocks, where the painter paints on an image it knows.
+    TallBlockFill* tallBlocks = nullptr;
 
     void operator()(const ShapeItem& shape) const
     {
         if (shape.fill && !(shape.stroke && shape.lineWidth > 0)) {
-            fillOutline(painter, shape.outline, *shape.fill, scale, band);
+            fillOutline(painter, shape.outline, *shape.fill, scale, tallBlocks);
             return;
         }
         paintPath(painter, qtPath(shape.outline), shape.fill, shape.stroke, shape.lineWidth);
@@ -308,26 +169,23 @@ struct ItemPainter {
     {
         painter.save();
         painter.setClipPath(qtPath(clip.outline), Qt::IntersectClip);
-        if (band) {
-            band->clipRows.push_back(clipRows(clip.outline));
+        if (!tallBlocks) {
+            return;
+        }
+        const ShapeOutline& outline = clip.outline;
+        if (outline.kind == ShapeOutline::Kind::circle) {
+            tallBlocks->clipBeginsWithoutStraightRows();
+        } else {
+            tallBlocks->clipBegins(outline.frame, outline.kind == ShapeOutline::Kind::rectangle ? 0 : cornerRadius(outline),
+                                   painter.worldTransform());
         }
     }
     void operator()(const ClipEnd&) const
     {
         painter.restore();
-        if (band && !band->clipRows.empty()) {
-            band->clipRows.pop_back();
+        if (tallBlocks) {
+            tallBlocks->clipEnds();
         }
-    }
-
-    // The rows that only the straight sides of a clip to `outline` cross (none of a circle's).
-    QRect clipRows(const ShapeOutline& outline) const
-    {
-        const QTransform transform = painter.worldTransform();
-        if (transform.type() > QTransform::TxScale || outline.kind == ShapeOutline::Kind::circle) {
-            return {};
-        }
-        return straightRows(outline.frame, outline.kind == ShapeOutline::Kind::rectangle ? 0 : cornerRadius(outline), transform);
     }
 };
 
@@ -360,7 +218,7 @@ std::size_t endOfClip(const std::vector<SceneItem>& items, std::size_t begin)
 // but only after shaping text, outlining shapes and clips and looking up each glyph, which
 // a band of an image would pay for every item of the scene. A clip that does not reach
 // the area is passed over up to its end: nothing inside it shows outside it.
-void paintArea(QPainter& painter, const Scene& scene, const Area& area, double scale = 0, BandPixels* band = nullptr)
+void paintArea(QPainter& painter, const Scene& scene, const Area& area, double scale = 0, TallBlockFill* tallBlocks = nullptr)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -369,9 +227,9 @@ void paintArea(QPainter& painter, const Scene& scene, const Area& area, double s
         // The end of a clip, which has no ink, is always painted: it must meet its beginning.
         const std::optional<Rect> ink = SceneInk::bounds(items[i]);
         if (!ink || area.meets(*ink)) {
-            std::visit(ItemPainter{painter, scale, band}, items[i]);
-            if (band && ink && !std::holds_alternative<ClipBegin>(items[i])) {
-                band->painted.push_back(*ink);
+            std::visit(ItemPainter{painter, scale, tallBlocks}, items[i]);
+            if (tallBlocks && ink && !std::holds_alternative<ClipBegin>(items[i])) {
+                tallBlocks->painted(*ink);
             }
         } else if (std::holds_alternative<ClipBegin>(items[i])) {
             i = endOfClip(items, i);
@@ -423,15 +281,15 @@ struct Bands {
 // `pixels`, the pixels of the picture's band from row `top` down, over what they hold.
 // The scale is the painter's own: Qt scales a painter by its image's device pixel ratio
 // only from 1 up.
-void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const QRect& area)
+void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const QRect& area, PaintingOptions options)
 {
     QPainter painter(&pixels);
     painter.translate(0, -top);
     painter.scale(scale, scale);
     // Only the area painted holds the background alone to begin with.
-    BandPixels band{pixels, area.translated(0, -top)};
+    TallBlockFill tallBlocks(pixels, area.translated(0, -top));
     paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale},
-              scale, &band);
+              scale, options.tallBlockRowsCopied ? &tallBlocks : nullptr);
 }
 
 // Paints the scene at `scale` on `image` over `background`, band by band. The bands are
@@ -440,7 +298,7 @@ void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const 
 // them to the pool, waiting for a pool thread when none is idle: Qt's raster engine hands
 // each large fill painted outside its pool to that pool in pieces and waits for them,
 // which costs more than the fill itself and would wait for a busy pool all the same.
-void paintBands(QImage& image, const Scene& scene, double scale, const QColor& background)
+void paintBands(QImage& image, const Scene& scene, double scale, const QColor& background, PaintingOptions options)
 {
     const Bands bands(image.height());
     std::atomic<int> next = 0;
@@ -449,7 +307,7 @@ void paintBands(QImage& image, const Scene& scene, double scale, const QColor& b
             const QRect band = bands.rect(index, image.width());
             QImage pixels = pixelsIn(image, band);
             pixels.fill(background);
-            paintBand(pixels, band.top(), scene, scale, band);
+            paintBand(pixels, band.top(), scene, scale, band, options);
         }
     };
     QSemaphore helped;
@@ -511,7 +369,7 @@ void copyPixels(const QImage& from, const QRect& rect, QImage& to, QPoint at)
 
 } // namespace
 
-QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background)
+QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background, PaintingOptions options)
 {
     const std::optional<int> width = pixels(scene.size.width, scale);
     const std::optional<int> height = pixels(scene.size.height, scale);
@@ -519,16 +377,17 @@ QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color
         return {};
     }
     QImage image(*width, *height, QImage::Format_ARGB32_Premultiplied);
-    paintBands(image, scene, scale, background ? qtColor(*background) : QColor(Qt::transparent));
+    paintBands(image, scene, scale, background ? qtColor(*background) : QColor(Qt::transparent), options);
     image.setDevicePixelRatio(scale);
     return image;
 }
 
-bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& next, std::optional<Color> background)
+bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& next, std::optional<Color> background,
+                           PaintingOptions options)
 {
     const double scale = picture.devicePixelRatio();
     if (picture.isNull() || shown.size != next.size) {
-        picture = image(next, scale, background);
+        picture = image(next, scale, background, options);
         return true;
     }
     const std::optional<Rect> changed = SceneInk::changedArea(shown, next);
@@ -558,7 +417,7 @@ bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& nex
         QImage& scratch = scratchImage(band.size(), picture.format());
         const QRect inScratch = part.translated(0, -band.top());
         pixelsIn(scratch, inScratch).fill(fill);
-        paintBand(scratch, band.top(), next, scale, part);
+        paintBand(scratch, band.top(), next, scale, part, options);
         copyPixels(scratch, inScratch, picture, part.topLeft());
     }
     return true;

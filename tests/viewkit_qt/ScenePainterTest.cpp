@@ -269,6 +269,19 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The scene painted by Qt at `scale` on one image at once, over `background` (nothing
+// when absent): the pixels that a picture of it must have.
+QImage paintedAtOnce(const Scene& scene, double scale, std::optional<Color> background)
+{
+    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(background ? QColor(Qt::white) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    ScenePainter::paint(painter, scene);
+    return image;
+}
+
 // A picture painted again only where the next scene differs gets exactly the pixels of a
 // picture of the next scene painted whole, at every scale, whatever changed: the now line
 // moving (also across where the picture's bands meet), an item added or gone, a block
@@ -463,19 +476,21 @@ TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
 }
 
 // Tall rounded blocks, of which a picture paints the rows between the corners once and
-// copies them, have the pixels of Qt's own painting at every scale, over white and over
-// nothing: translucent and opaque, over and under other blocks, with ink amid them or
-// across their tops and bottoms, in a clip of their own outline with a bar along its side,
-// in clips smaller than they are (a rectangle with fractional sides, a rounded one, a
-// circle) and reaching out of the picture; and a picture painted again where they came
-// has the pixels of the whole picture.
+// copies them, have the pixels of the same picture painted without copying rows and of
+// Qt's own painting, at every scale, whole and fractional, over white and over nothing,
+// in every band of the picture and across where the bands meet: translucent and opaque,
+// over and under other blocks, with ink amid them or across their tops and bottoms, in a
+// clip of their own outline with a bar along its side, in clips smaller than they are (a
+// rectangle with fractional sides, a rounded one, a circle) and reaching out of the
+// picture; and a picture painted again where they came has the pixels of the whole picture.
 TEST_F(ScenePainterTest, tallBlocksHaveThePixelsOfQtsOwnPainting)
 {
     const auto rounded = [](Rect frame, double radius) { return ShapeOutline{ShapeOutline::Kind::roundedRectangle, frame, radius}; };
     const auto block = [&](Rect frame, double radius, Color fill) { return ShapeItem{rounded(frame, radius), fill, {}, 0}; };
     const Color tint = Color::rgb(0.1, 0.3, 0.8).opacityScaled(0.3);
     Scene scene;
-    scene.size = {400, 1000};
+    // The picture's bands meet about every 62 points, amid the blocks.
+    scene.size = {400, 248};
     scene.items = {
         // Ink across the top of the first block and amid the second.
         block({20.2, 4.1, 60.3, 14.6}, 1.5, Color::rgb(0.9, 0.2, 0.1)),
@@ -505,23 +520,18 @@ TEST_F(ScenePainterTest, tallBlocksHaveThePixelsOfQtsOwnPainting)
     };
     Scene without = scene;
     without.items.erase(without.items.begin() + 2, without.items.begin() + 4);
-    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+    const PaintingOptions rowsPainted{.tallBlockRowsCopied = false};
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         for (const std::optional<Color> background : {std::optional(Color::white()), std::optional<Color>()}) {
             SCOPED_TRACE(testing::Message() << scale << (background ? " on white" : " on nothing"));
-            // The blocks lie in the top quarter, which the picture's first band covers as a
-            // whole picture painted at once does.
-            const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(248 * scale));
             const QImage image = ScenePainter::image(scene, scale, background);
-            QImage whole(image.size(), QImage::Format_ARGB32_Premultiplied);
-            whole.fill(background ? QColor(Qt::white) : QColor(Qt::transparent));
-            QPainter painter(&whole);
-            painter.scale(scale, scale);
-            ScenePainter::paint(painter, scene);
-            painter.end();
-            EXPECT_EQ(largestDifference(image.copy(top), whole.copy(top)), 0);
+            EXPECT_EQ(largestDifference(image, ScenePainter::image(scene, scale, background, rowsPainted)), 0);
+            EXPECT_EQ(largestDifference(image, paintedAtOnce(scene, scale, background)), 0);
             QImage repainted = ScenePainter::image(without, scale, background);
             ScenePainter::repaint(repainted, without, scene, background);
             EXPECT_EQ(largestDifference(repainted, image), 0) << "painted again where two blocks came";
+            ScenePainter::repaint(repainted, scene, without, background, rowsPainted);
+            EXPECT_EQ(largestDifference(repainted, ScenePainter::image(without, scale, background)), 0) << "painted again where two blocks went";
         }
     }
 }
