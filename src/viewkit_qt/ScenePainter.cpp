@@ -109,8 +109,8 @@ void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
 // Fills a shape. Rounded rectangles and circles painted at a known `scale` (above 0) are
 // filled as their outline cut into lines, kept for their size: the same pixels as the
 // raster engine's own, which cuts the curves of every shape again (the many small blocks
-// and dots of a busy agenda). At an unknown scale a circle goes to the painter as such,
-// the same pixels as from a path for less work. (A rectangle stays a path:
+// and dots of a busy agenda). At an unknown scale, or where the cut depends on the shape's
+// place, a shape goes to the painter as such, the same pixels as from a path for less work. (A rectangle stays a path:
 // QPainter::fillRect antialiases fractional edges differently.) Tall rounded blocks are
 // filled by `tallBlocks` where it is given and can.
 void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale, TallBlockFill* tallBlocks)
@@ -124,18 +124,19 @@ void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fi
     const Rect& frame = outline.frame;
     const double radius = cornerRadius(outline);
     if (outline.kind == ShapeOutline::Kind::circle) {
-        if (scale > 0) {
-            fillPlaced(painter, FlatOutlines::ellipse(frame.width, frame.height, scale), frame.x, frame.y);
+        const QPolygonF* flat = scale > 0 ? FlatOutlines::ellipse(frame.width, frame.height, scale) : nullptr;
+        if (flat) {
+            fillPlaced(painter, *flat, frame.x, frame.y);
         } else {
             painter.drawEllipse(qtRect(frame));
         }
-    } else if (scale > 0 && radius > 0) {
-        const QPolygonF& flat = FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale);
-        if (!tallBlocks || !tallBlocks->fill(painter, flat, frame, radius)) {
-            fillPlaced(painter, flat, frame.x, frame.y);
-        }
-    } else {
+        return;
+    }
+    const QPolygonF* flat = scale > 0 && radius > 0 ? FlatOutlines::roundedRectangle(frame.width, frame.height, radius, scale) : nullptr;
+    if (!flat) {
         painter.drawRoundedRect(qtRect(frame), radius, radius);
+    } else if (!tallBlocks || !tallBlocks->fill(painter, *flat, frame, radius)) {
+        fillPlaced(painter, *flat, frame.x, frame.y);
     }
 }
 

@@ -433,14 +433,17 @@ TEST_F(ScenePainterTest, paintingAnAreaGivesThePixelsOfTheWholeSceneThere)
 // Rounded rectangles and circles of one size at many places fill exactly the pixels that Qt
 // gives a rounded rectangle or an ellipse painted as such, at every scale: small and
 // large, narrow, round ends, corners clamped to half the shorter side, translucent and
-// overlapping.
+// overlapping. Among them are a week's day bars, two points high with corners of one
+// point, and dots of two points: the halves of their corners have chords one point long,
+// where Qt's measure of flatness changes, and whether Qt halves them again depends on
+// where they lie.
 TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
 {
     Scene scene;
-    scene.size = {400, 1000};
+    scene.size = {400, 250};
     const struct {
         double width, height, radius;
-    } sizes[] = {{88.1, 3.8, 1.5}, {90.1, 3.4, 3}, {4, 4, 2}, {160.5, 60, 8}, {20.3, 7.7, 12}, {0.7, 9.1, 0.2}};
+    } sizes[] = {{88.1, 3.8, 1.5}, {90.1, 3.4, 3}, {4, 4, 2}, {160.5, 60, 8}, {20.3, 7.7, 12}, {0.7, 9.1, 0.2}, {14.429, 2, 1.5}};
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
         for (int place = 0; place < 6; ++place) {
             const Rect frame{3.3 + place * 41.37, 2 + static_cast<double>(i) * 12.71 + place * 0.29, sizes[i].width, sizes[i].height};
@@ -449,7 +452,7 @@ TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
         }
     }
     // Circles (dots, rings' insides, avatars) and an ellipse, likewise.
-    const double diameters[] = {3.0, 5.5, 7.25, 13.0, 27.0, 29.0, 61.3};
+    const double diameters[] = {2.0, 3.0, 5.5, 7.25, 13.0, 27.0, 29.0, 61.3};
     for (std::size_t i = 0; i < std::size(diameters); ++i) {
         const double diameter = diameters[i];
         for (int place = 0; place < 6; ++place) {
@@ -459,19 +462,9 @@ TEST_F(ScenePainterTest, roundedRectanglesAndCirclesFillThePixelsOfQtsOwnShapes)
                                                Color::rgb(0.9, 0.1 * place, diameter / 70).opacityScaled(0.7), {}, 0});
         }
     }
-    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         SCOPED_TRACE(scale);
-        // The shapes lie in the top quarter, which the picture's first band covers as a whole
-        // picture painted at once does.
-        const QRect top(0, 0, static_cast<int>(400 * scale), static_cast<int>(248 * scale));
-        const QImage image = ScenePainter::image(scene, scale, Color::white());
-        QImage whole(image.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::white);
-        QPainter painter(&whole);
-        painter.scale(scale, scale);
-        ScenePainter::paint(painter, scene);
-        painter.end();
-        EXPECT_EQ(largestDifference(image.copy(top), whole.copy(top)), 0);
+        EXPECT_EQ(largestDifference(ScenePainter::image(scene, scale, Color::white()), paintedAtOnce(scene, scale, Color::white())), 0);
     }
 }
 
