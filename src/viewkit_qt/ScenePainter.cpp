@@ -5,7 +5,9 @@
 #include "TallBlockFill.h"
 #include "TextShaper.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QRegion>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 #include <variant>
@@ -253,18 +254,28 @@ void ScenePainter::paint(QPainter& painter, const Scene& scene, const Rect& area
 
 namespace {
 
-// The pixels of `image` in `rect`, as an image that shares them.
-QImage pixelsIn(QImage& image, const QRect& rect)
+// An image on the pixels `bits` of a picture of `like`'s size and format, that shares them:
+// what one thread paints a part of the picture on.
+QImage pictureOn(uchar* bits, const QImage& like)
 {
-    const qsizetype offset = static_cast<qsizetype>(rect.top()) * image.bytesPerLine() + rect.left() * (image.depth() / 8);
-    return {image.bits() + offset, rect.width(), rect.height(), image.bytesPerLine(), image.format()};
+    return {bits, like.width(), like.height(), like.bytesPerLine(), like.format()};
 }
 
-// A picture is painted in horizontal bands, each on an image of its own rows with the scene
-// moved up by the band's top. Qt flattens curves and places edges from the painter's
-// coordinates, so where a band begins can move an edge pixel by a level: the bands of a
-// picture are fixed by its height alone, never by how many threads paint them, and a
-// picture painted again in part is painted in the same bands.
+// Fills the pixels of `picture` in `rect` with `color`.
+void fillPixels(QImage& picture, const QRect& rect, const QColor& color)
+{
+    const qsizetype offset = static_cast<qsizetype>(rect.top()) * picture.bytesPerLine() + rect.left() * (picture.depth() / 8);
+    QImage(picture.bits() + offset, rect.width(), rect.height(), picture.bytesPerLine(), picture.format()).fill(color);
+}
+
+// A picture is painted in horizontal bands. Each band is painted on the whole picture, its
+// painter kept to the band's rows as a window's painter is kept to the part of it to paint,
+// by the paint engine's system clip: Qt places every edge, flattens every curve, clips
+// every line and rounds every glyph's place from the painter's coordinates and the image's
+// size, so a band has the pixels of the picture painted at once only where it is painted
+// in the same coordinates on an image of the same size. (A clip set by the painter would
+// not do either: it makes Qt blend thin lines a level differently.) So the pixels do not
+// depend on the bands; a picture's bands are fixed by its height alone all the same.
 constexpr int bandCount = 4;
 
 struct Bands {
@@ -278,17 +289,16 @@ struct Bands {
     QRect rect(int index, int width) const { return {0, top(index), width, std::min(rows, height - top(index))}; }
 };
 
-// Paints the items of `scene` that may reach `area` (in a picture's pixels) at `scale` on
-// `pixels`, the pixels of the picture's band from row `top` down, over what they hold.
-// The scale is the painter's own: Qt scales a painter by its image's device pixel ratio
-// only from 1 up.
-void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const QRect& area, PaintingOptions options)
+// Paints the items of `scene` that may reach `area` (in the picture's pixels) at `scale`
+// on `picture`, a picture that no painter paints yet, over what the area holds: the
+// background alone, as it must. Only the area's pixels are painted. The scale is the
+// painter's own: Qt scales a painter by its image's device pixel ratio only from 1 up.
+void paintPart(QImage& picture, const Scene& scene, double scale, const QRect& area, PaintingOptions options)
 {
-    QPainter painter(&pixels);
-    painter.translate(0, -top);
+    picture.paintEngine()->setSystemClip(QRegion(area));
+    QPainter painter(&picture);
     painter.scale(scale, scale);
-    // Only the area painted holds the background alone to begin with.
-    TallBlockFill tallBlocks(pixels, area.translated(0, -top));
+    TallBlockFill tallBlocks(picture, area);
     paintArea(painter, scene, Area{area.left() / scale, area.top() / scale, (area.right() + 1) / scale, (area.bottom() + 1) / scale},
               scale, options.tallBlockRowsCopied ? &tallBlocks : nullptr);
 }
@@ -302,13 +312,14 @@ void paintBand(QImage& pixels, int top, const Scene& scene, double scale, const 
 void paintBands(QImage& image, const Scene& scene, double scale, const QColor& background, PaintingOptions options)
 {
     const Bands bands(image.height());
+    uchar* const bits = image.bits();
     std::atomic<int> next = 0;
     const auto paintRest = [&] {
         for (int index = next++; index < bands.count(); index = next++) {
             const QRect band = bands.rect(index, image.width());
-            QImage pixels = pixelsIn(image, band);
-            pixels.fill(background);
-            paintBand(pixels, band.top(), scene, scale, band, options);
+            QImage picture = pictureOn(bits, image);
+            fillPixels(picture, band, background);
+            paintPart(picture, scene, scale, band, options);
         }
     };
     QSemaphore helped;
@@ -346,28 +357,6 @@ std::optional<int> pixels(double points, double scale)
     return static_cast<int>(count);
 }
 
-// An image of `size` pixels in `format` that this thread paints on and then takes pixels
-// from: kept, since a picture is painted again in part entry after entry.
-QImage& scratchImage(const QSize& size, QImage::Format format)
-{
-    thread_local QImage scratch;
-    if (scratch.size() != size || scratch.format() != format) {
-        scratch = QImage(size, format);
-        scratch.fill(Qt::transparent);
-    }
-    return scratch;
-}
-
-// Copies the pixels of `from` in `rect` to `to` at `at`; the two images are in one format.
-void copyPixels(const QImage& from, const QRect& rect, QImage& to, QPoint at)
-{
-    const qsizetype bytes = static_cast<qsizetype>(rect.width()) * (from.depth() / 8);
-    for (int row = 0; row < rect.height(); ++row) {
-        std::memcpy(to.scanLine(at.y() + row) + at.x() * (to.depth() / 8),
-                    from.constScanLine(rect.y() + row) + rect.x() * (from.depth() / 8), static_cast<std::size_t>(bytes));
-    }
-}
-
 } // namespace
 
 QImage ScenePainter::image(const Scene& scene, double scale, std::optional<Color> background, PaintingOptions options)
@@ -403,24 +392,11 @@ bool ScenePainter::repaint(QImage& picture, const Scene& shown, const Scene& nex
     if (pixels.isEmpty()) {
         return false;
     }
-    // Each band that the changed pixels meet is painted again as a whole picture's band is
-    // painted, on an image as large as the band, with every item that may reach them, and
-    // the changed pixels are taken from it. (A clip would not do: Qt cuts thin lines at the
-    // edges of a clip and steps along them from there, which moves their pixels.)
-    const QColor fill = background ? qtColor(*background) : QColor(Qt::transparent);
-    const Bands bands(picture.height());
-    for (int index = 0; index < bands.count(); ++index) {
-        const QRect band = bands.rect(index, picture.width());
-        const QRect part = pixels.intersected(band);
-        if (part.isEmpty()) {
-            continue;
-        }
-        QImage& scratch = scratchImage(band.size(), picture.format());
-        const QRect inScratch = part.translated(0, -band.top());
-        pixelsIn(scratch, inScratch).fill(fill);
-        paintBand(scratch, band.top(), next, scale, part, options);
-        copyPixels(scratch, inScratch, picture, part.topLeft());
-    }
+    // The changed pixels are painted again as a band of the whole picture is, the painter
+    // kept to them, with every item that may reach them.
+    QImage whole = pictureOn(picture.bits(), picture);
+    fillPixels(whole, pixels, background ? qtColor(*background) : QColor(Qt::transparent));
+    paintPart(whole, next, scale, pixels, options);
     return true;
 }
 

@@ -30,7 +30,8 @@ public:
     // `scale`, at any scale above 0), over `background` (transparent when absent). A null
     // image for a scale that is no positive number, or for an image without pixels or
     // with more than 16384 a side. The pixels depend on the scene, the scale and the
-    // background alone, not on how many threads paint them.
+    // background alone, not on how many threads paint them nor on the bands it is painted
+    // in: they are those of the scene painted by Qt on one image at once.
     static QImage image(const Scene& scene, double scale, std::optional<Color> background = std::nullopt, PaintingOptions options = {});
 
     // Makes `picture`, an image of `shown` from image() (at its device pixel ratio, over

@@ -282,6 +282,24 @@ QImage paintedAtOnce(const Scene& scene, double scale, std::optional<Color> back
     return image;
 }
 
+// A picture, painted in bands, has the pixels of the scene painted at once, at every scale
+// a screen has, whole and fractional, over white and over nothing: texts, blocks outlined
+// by thin lines, clips and a circle cross where the bands meet. Qt rounds a glyph's place,
+// clips a thin line and blends it from the painter's coordinates and clip, so a band
+// painted in coordinates of its own shows seams there.
+TEST_F(ScenePainterTest, aPictureHasThePixelsOfTheScenePaintedAtOnce)
+{
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        for (const std::optional<Color> background : {std::optional(Color::white()), std::optional<Color>()}) {
+            SCOPED_TRACE(testing::Message() << scale << (background ? " on white" : " on nothing"));
+            const Scene scene = busyPicture(45.3);
+            const QImage whole = paintedAtOnce(scene, scale, background);
+            EXPECT_EQ(largestDifference(ScenePainter::image(scene, scale, background), whole), 0);
+            EXPECT_EQ(largestDifference(ScenePainter::image(scene, scale, background, PaintingOptions{.tallBlockRowsCopied = false}), whole), 0);
+        }
+    }
+}
+
 // A picture painted again only where the next scene differs gets exactly the pixels of a
 // picture of the next scene painted whole, at every scale, whatever changed: the now line
 // moving (also across where the picture's bands meet), an item added or gone, a block
