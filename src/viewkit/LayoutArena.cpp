@@ -1,6 +1,8 @@
 #include "LayoutArena.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -24,6 +26,17 @@ struct ThreadArena {
     std::size_t block = 0;  // the block being cut
     std::size_t offset = 0; // how much of it is cut
     int depth = 0;          // arenas open on the thread
+#ifndef NDEBUG
+    // Pieces cut and not yet released: none may be left when the outermost arena closes,
+    // since the next layout cuts the same memory again.
+    std::size_t live = 0;
+
+    [[noreturn]] static void fail(const char* fault)
+    {
+        std::fprintf(stderr, "LayoutArena: %s\n", fault);
+        std::abort();
+    }
+#endif
 
     void* cut(std::size_t bytes)
     {
@@ -59,7 +72,15 @@ LayoutArena::LayoutArena()
 
 LayoutArena::~LayoutArena()
 {
-    if (--arena.depth == 0 && arena.blocks.size() > keptBlocks) {
+    if (--arena.depth > 0) {
+        return;
+    }
+#ifndef NDEBUG
+    if (arena.live > 0) {
+        ThreadArena::fail("an element made in a layout's arena outlives it (the next layout cuts its memory again)");
+    }
+#endif
+    if (arena.blocks.size() > keptBlocks) {
         arena.blocks.resize(keptBlocks);
     }
 }
@@ -69,6 +90,9 @@ void* LayoutArena::allocate(std::size_t size)
     const std::size_t bytes = sizeof(Header) + rounded(size);
     const bool fromArena = arena.depth > 0 && bytes <= blockSize;
     void* memory = fromArena ? arena.cut(bytes) : ::operator new(bytes);
+#ifndef NDEBUG
+    arena.live += fromArena ? 1 : 0;
+#endif
     Header* header = ::new (memory) Header{fromArena};
     return header + 1;
 }
@@ -81,7 +105,14 @@ void LayoutArena::release(void* pointer) noexcept
     Header* header = static_cast<Header*>(pointer) - 1;
     if (!header->fromArena) {
         ::operator delete(header);
+        return;
     }
+#ifndef NDEBUG
+    if (arena.live == 0) {
+        ThreadArena::fail("an element is released on a thread whose arena did not make it, or released twice");
+    }
+    --arena.live;
+#endif
 }
 
 } // namespace viewkit

@@ -9,7 +9,9 @@ namespace viewkit {
 // are cut from its blocks one after another and their memory is not handed back one by one:
 // the next layout on the thread reuses the blocks. Opened by render() and measure() around
 // everything they make; an arena opened inside another leaves the outer one in charge.
-// Every element made while an arena is open must be destroyed before it closes.
+// Every element made while an arena is open must be destroyed on its thread before the
+// outermost arena closes: builds without NDEBUG count the elements alive and abort when
+// one outlives its arena.
 class LayoutArena {
 public:
     LayoutArena();

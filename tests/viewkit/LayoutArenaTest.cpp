@@ -1,5 +1,6 @@
 // The memory of a layout's elements: cut from the open arena, never twice while in use,
 // and used again by the next layout.
+#include "Element.h"
 #include "LayoutArena.h"
 #include "LayoutProbe.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace probe;
@@ -77,6 +80,43 @@ TEST(LayoutArena, theNextLayoutReusesTheMemoryAndMemoryFromTheHeapGoesBackToIt)
         LayoutArena::release(again);
         LayoutArena::release(outside); // made before the arena opened, given back while it is open
     }
+}
+
+// An element kept beyond its layout would be cut again by the next one, and one released
+// on another thread would be counted by the wrong arena: builds with assertions stop there.
+TEST(LayoutArenaDeathTest, anElementKeptBeyondItsArenaOrReleasedOnAnotherThreadStopsTheProgram)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the arena counts its elements in builds without NDEBUG only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto keepBeyond = [](bool inner) {
+        std::unique_ptr<Element> kept;
+        const LayoutArena layout;
+        if (inner) {
+            const LayoutArena measuring; // an element made while a view is measured inside the layout
+            kept = std::make_unique<EmptyElement>();
+        } else {
+            kept = std::make_unique<EmptyElement>();
+        }
+    };
+    EXPECT_DEATH(keepBeyond(false), "element made in a layout's arena outlives it");
+    EXPECT_DEATH(keepBeyond(true), "element made in a layout's arena outlives it");
+    const auto releaseOnAnotherThread = [] {
+        const LayoutArena layout;
+        auto made = std::make_unique<EmptyElement>();
+        std::thread([&made] { made.reset(); }).join();
+    };
+    EXPECT_DEATH(releaseOnAnotherThread(), "released on a thread whose arena did not make it");
+    // An element released before the layout's end, or made outside any layout, is no fault.
+    std::unique_ptr<Element> outside = std::make_unique<EmptyElement>();
+    {
+        const LayoutArena layout;
+        auto inside = std::make_unique<EmptyElement>();
+        inside.reset();
+        outside.reset();
+    }
+#endif
 }
 
 TEST(LayoutArena, layoutsOneAfterAnotherDrawTheSame)
