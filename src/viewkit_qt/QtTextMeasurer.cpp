@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include <algorithm>
 #include <cmath>
 
 namespace viewkit {
@@ -19,7 +18,32 @@ QFont::Weight qtWeight(Font::Weight weight)
     return weights[static_cast<int>(weight)];
 }
 
+// The bytes a string takes: itself and its characters when they do not fit inside it.
+std::size_t bytesOf(const std::string& text)
+{
+    const char* inside = reinterpret_cast<const char*>(&text);
+    const bool inPlace = text.data() >= inside && text.data() < inside + sizeof(text);
+    return sizeof(text) + (inPlace ? 0 : text.capacity() + 1);
+}
+
+// The bytes of kept lines, in the allocation they share with their counts.
+std::size_t bytesOf(const TextLines& set)
+{
+    std::size_t bytes = sizeof(TextLines) + 2 * sizeof(void*) + set.widths.capacity() * sizeof(double) +
+                        (set.lines.capacity() - set.lines.size()) * sizeof(std::string);
+    for (const std::string& line : set.lines) {
+        bytes += bytesOf(line);
+    }
+    return bytes;
+}
+
+// An entry of a hash map besides its key and value: the link to the next one, the hash
+// kept with it and its share of the buckets.
+constexpr std::size_t entryBytes = 3 * sizeof(void*);
+
 } // namespace
+
+QtTextMeasurer::QtTextMeasurer(std::size_t keptBytesBudget) : budget_(keptBytesBudget) {}
 
 const QImage& QtTextMeasurer::measuringDevice()
 {
@@ -79,47 +103,58 @@ double QtTextMeasurer::advance(std::string_view text, const Font& font) const
     if (const auto known = found.advances.find(text); known != found.advances.end()) {
         return known->second;
     }
-    // The texts of a widget's layouts are few; a measurer that has seen a great many
-    // (one kept for a long time) forgets them rather than grow without end.
-    constexpr std::size_t mostAdvances = 4096;
-    if (found.advances.size() >= mostAdvances) {
-        found.advances.clear();
-    }
     const double width = found.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    found.advances.emplace(std::string(text), width);
+    const auto kept = found.advances.emplace(std::string(text), width).first;
+    count(bytesOf(kept->first) + sizeof(double) + entryBytes);
     return width;
 }
 
 std::shared_ptr<const TextLines> QtTextMeasurer::lines(const std::string& text, const TextSetting& setting) const
 {
-    Face& found = face(setting.font);
-    const auto sameSetting = [&](const SetText& known) {
-        return known.monospacedDigits == setting.font.monospacedDigits && known.tracking == setting.tracking &&
-               known.maxWidth == setting.maxWidth && known.maxLines == setting.maxLines;
-    };
-    auto known = found.setTexts.find(std::string_view(text));
-    if (known != found.setTexts.end()) {
-        const auto same = std::find_if(known->second.begin(), known->second.end(), sameSetting);
-        if (same != known->second.end()) {
-            return same->lines;
+    const Face& found = face(setting.font);
+    if (const auto known = found.setTexts.find(std::string_view(text)); known != found.setTexts.end()) {
+        for (const SetText& set : known->second) {
+            if (set.monospacedDigits == setting.font.monospacedDigits && set.tracking == setting.tracking &&
+                set.maxWidth == setting.maxWidth && set.maxLines == setting.maxLines) {
+                return set.lines;
+            }
         }
     }
     auto set = std::make_shared<const TextLines>(layoutText(text, setting, *this));
-    // As with advances: a measurer kept for a long time forgets the settings it has seen
-    // rather than grow without end.
-    constexpr std::size_t mostSetTexts = 4096;
-    if (found.setTextCount >= mostSetTexts) {
-        found.setTexts.clear();
-        found.setTextCount = 0;
-        known = found.setTexts.end();
-    }
+    keep(text, setting, set);
+    return set;
+}
+
+void QtTextMeasurer::keep(const std::string& text, const TextSetting& setting, std::shared_ptr<const TextLines> set) const
+{
+    // Found again: measuring the lines may have forgotten what was kept.
+    Face& found = face(setting.font);
+    std::size_t bytes = bytesOf(*set);
+    auto known = found.setTexts.find(std::string_view(text));
     if (known == found.setTexts.end()) {
         known = found.setTexts.emplace(text, std::vector<SetText>{}).first;
+        bytes += bytesOf(known->first) + sizeof(std::vector<SetText>) + entryBytes;
     }
-    known->second.push_back(
-        SetText{setting.font.monospacedDigits, setting.tracking, setting.maxWidth, setting.maxLines, set});
-    ++found.setTextCount;
-    return set;
+    std::vector<SetText>& settings = known->second;
+    const std::size_t room = settings.capacity();
+    settings.push_back(
+        SetText{setting.font.monospacedDigits, setting.tracking, setting.maxWidth, setting.maxLines, std::move(set)});
+    count(bytes + (settings.capacity() - room) * sizeof(SetText));
+}
+
+void QtTextMeasurer::count(std::size_t bytes) const
+{
+    keptBytes_ += bytes;
+    if (keptBytes_ <= budget_) {
+        return;
+    }
+    // Forgetting all at once keeps every question about a kept text as quick as it was;
+    // the budget leaves room for many layouts' texts, so this is rare.
+    for (auto& [key, kept] : faces_) {
+        kept.advances = {};
+        kept.setTexts = {};
+    }
+    keptBytes_ = 0;
 }
 
 QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
@@ -131,7 +166,7 @@ QtTextMeasurer::Face& QtTextMeasurer::face(const Font& font) const
     auto found = faces_.find(key);
     if (found == faces_.end()) {
         const QFontMetricsF metrics(qtFont(font, 0, measuringDpi), &measuringDevice());
-        found = faces_.emplace(key, Face{metrics, std::ceil(metrics.height()), TabularDigits(metrics), {}, {}, 0}).first;
+        found = faces_.emplace(key, Face{metrics, std::ceil(metrics.height()), TabularDigits(metrics), {}, {}}).first;
     }
     lastKey_ = key;
     last_ = &found->second;

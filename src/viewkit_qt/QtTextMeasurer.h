@@ -35,7 +35,10 @@ struct TextHash {
 // runs or raw fonts, which belong to one thread.
 class QtTextMeasurer final : public TextMeasurer {
 public:
-    QtTextMeasurer() = default;
+    // What a measurer keeps of the texts it measured (their widths and the lines they were
+    // set in, in all its fonts together) takes at most `keptBytesBudget` bytes: past it,
+    // the measurer forgets them all and measures texts again as they are asked for.
+    explicit QtTextMeasurer(std::size_t keptBytesBudget = defaultKeptBytes);
     // A measurer remembers the face it used last by its place in the measurer.
     QtTextMeasurer(const QtTextMeasurer&) = delete;
     QtTextMeasurer& operator=(const QtTextMeasurer&) = delete;
@@ -52,6 +55,14 @@ public:
     // Text is measured on a device of 72 dots per inch, where a point is a pixel.
     static constexpr double measuringDpi = 72.0;
     static const QImage& measuringDevice();
+
+    // Room for the texts of every layout's entries at the largest size, several times
+    // over: a four-hour timeline over a busy agenda keeps up to 63 kB in one layout and
+    // 180 kB in all six; the design gallery's previews keep 44 kB.
+    static constexpr std::size_t defaultKeptBytes = 512 * 1024;
+    // The bytes that the kept texts take now: their text, lines and widths, and the
+    // entries that hold them.
+    std::size_t keptBytes() const { return keptBytes_; }
 
 private:
     // A font's metrics and the advances of the texts measured in it. Shaping text through
@@ -72,13 +83,18 @@ private:
         std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
         // Every setting of a text in this face that was asked for, by text.
         std::unordered_map<std::string, std::vector<SetText>, TextHash, std::equal_to<>> setTexts;
-        std::size_t setTextCount = 0;
     };
     using FaceKey = std::tuple<double, int, int>;
 
     Face& face(const Font& font) const;
     double advance(std::string_view text, const Font& font) const;
+    void keep(const std::string& text, const TextSetting& setting, std::shared_ptr<const TextLines> set) const;
+    // Counts `bytes` more kept; past the budget, forgets every text kept (the newest too).
+    void count(std::size_t bytes) const;
 
+    std::size_t budget_;
+    mutable std::size_t keptBytes_ = 0;
+    // Faces are kept for good: a measurer asks for a few fonts only.
     mutable std::map<FaceKey, Face> faces_;
     // The face found last (faces are never removed), for the run of questions about one font.
     mutable FaceKey lastKey_{};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 using namespace viewkit;
@@ -69,5 +71,54 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A measurer kept for long (the widget host's, the screens') sees ever new texts, the
+// titles of each day's events, in the fonts of many layouts. What it keeps stays within
+// its budget in bytes, whatever the texts and fonts, and it answers as a measurer that has
+// kept nothing.
+class QtTextMeasurerBudget : public GuiTest {};
+
+TEST_F(QtTextMeasurerBudget, keptTextsStayWithinTheBudgetAndAnswerAsAFreshMeasurer)
+{
+    constexpr std::size_t budget = 16 * 1024;
+    const QtTextMeasurer measurer(budget);
+    const Font fonts[] = {Font::system(10), Font::system(13, Font::Weight::semibold), Font::system(15).monospacedDigit(),
+                          Font::system(22, Font::Weight::bold, Font::Design::monospaced)};
+    // Many short titles, and now and then one too long to keep within the budget at all.
+    const auto textNumbered = [](int n) {
+        return n % 50 == 49 ? std::string(20000, 'w') + std::to_string(n)
+                            : std::to_string(n) + " Quarterly planning review with the whole team";
+    };
+    std::size_t most = 0;
+    for (int n = 0; n < 300; ++n) {
+        const std::string text = textNumbered(n);
+        for (const Font& font : fonts) {
+            const TextSetting setting{font, n % 3 * 0.5, text.size() > budget ? std::nullopt : std::optional(120.0), 2};
+            const auto kept = measurer.lines(text, setting);
+            most = std::max(most, measurer.keptBytes());
+            ASSERT_LE(measurer.keptBytes(), budget) << n;
+            const QtTextMeasurer fresh;
+            const TextLines expected = layoutText(text, setting, fresh);
+            ASSERT_EQ(kept->lines, expected.lines) << n;
+            ASSERT_EQ(kept->widths, expected.widths) << n;
+            ASSERT_EQ(measurer.width(text, font, 1), fresh.width(text, font, 1)) << n;
+            ASSERT_LE(measurer.keptBytes(), budget) << n;
+        }
+    }
+    // It keeps what fits: the budget filled before it forgot.
+    EXPECT_GT(most, budget * 3 / 4);
+}
+
+// What a text costs is counted: a long title set on one line is kept as the key it is
+// asked by, as its one line and as the key of its width, each with all its characters.
+TEST_F(QtTextMeasurerBudget, aKeptTextCountsItsCharacters)
+{
+    const QtTextMeasurer measurer;
+    const std::string text(3000, 'm');
+    const auto kept = measurer.lines(text, TextSetting{Font::body()});
+    ASSERT_EQ(kept->lines.size(), 1U);
+    EXPECT_GE(measurer.keptBytes(), 3 * text.size());
+    EXPECT_EQ(measurer.lines(text, TextSetting{Font::body()}), kept); // and kept
+}
 
 } // namespace
