@@ -21,6 +21,7 @@ void layoutSampleWeek(benchmark::State& state)
         Scene scene = render(view, widgetSize, measurer);
         benchmark::DoNotOptimize(scene);
     }
+    state.counters["text_kept_kB"] = static_cast<double>(measurer.keptBytes()) / 1024;
 }
 BENCHMARK(layoutSampleWeek)->Unit(benchmark::kMicrosecond);
 

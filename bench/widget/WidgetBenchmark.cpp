@@ -101,6 +101,7 @@ void BM_LayOutOneEntryExtraLarge(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(WidgetRenderer::scene(view, family, WidgetAppearance{}, measurer));
     state.SetLabel(id);
+    state.counters["text_kept_kB"] = static_cast<double>(measurer.keptBytes()) / 1024;
 }
 BENCHMARK(BM_LayOutOneEntryExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -145,6 +146,7 @@ void BM_RenderFourHourTimelineExtraLarge(benchmark::State& state)
     }
     state.SetLabel(id + (state.range(1) == 0 ? " 300 events" : " busy week"));
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
+    state.counters["text_kept_kB"] = static_cast<double>(measurer.keptBytes()) / 1024;
 }
 BENCHMARK(BM_RenderFourHourTimelineExtraLarge)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -163,6 +165,7 @@ void BM_LayOutFourHourTimelineExtraLarge(benchmark::State& state)
     }
     state.SetLabel(id + " 300 events");
     state.counters["entries"] = static_cast<double>(timeline.entries.size());
+    state.counters["text_kept_kB"] = static_cast<double>(measurer.keptBytes()) / 1024;
 }
 BENCHMARK(BM_LayOutFourHourTimelineExtraLarge)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
