@@ -53,7 +53,8 @@ void HostedWidget::reload()
 
 void HostedWidget::receive(WidgetTimeline timeline, int generation)
 {
-    // The request's thread ends right after handing over its timeline.
+    // The request's thread ends right after handing over its timeline; the memory it
+    // freed goes back to the system, as the host hands back all it frees.
     requests_.at(generation).join();
     requests_.erase(generation);
     AllocatorSettings::handBackFreedMemory();

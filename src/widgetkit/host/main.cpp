@@ -6,7 +6,6 @@
 #include <iostream>
 #include <memory>
 
-#include "AllocatorSettings.h"
 #include "HostCommands.h"
 
 namespace {
@@ -35,7 +34,6 @@ std::unique_ptr<QCoreApplication> application(HostCommands::Platform platform, i
 
 int main(int argc, char* argv[])
 {
-    AllocatorSettings::keepFreedMemory();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
