@@ -99,23 +99,38 @@ void removeStaleTemporaries(const fs::path& folder, const fs::path& file)
             removeIfStale(it->path());
 }
 
-// The rest of the file into `bytes`; false when it fails or grows past the cap while
-// being read.
-bool readAll(int fd, std::size_t expected, std::string& bytes)
+// The rest of the file into `bytes`, up to `limit` bytes; false when reading fails.
+bool readUpTo(int fd, std::size_t limit, std::string& bytes)
 {
     bytes.clear();
-    bytes.reserve(expected);
     char buffer[16384];
-    for (;;) {
-        const auto n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const auto n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n == 0)
             return true;
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > AtomicFile::maxReadBytes)
+        if (n < 0)
             return false;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+// The file opened for reading when it is a regular file, with its size; -1 when not.
+// Without O_NONBLOCK, opening a named pipe waits until someone opens it for writing.
+int openRegular(const fs::path& file, std::size_t& size)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::size_t>(st.st_size);
+    return fd;
 }
 
 void syncFolder(const fs::path& folder)
@@ -180,16 +195,32 @@ std::optional<std::string> AtomicFile::read(const fs::path& file)
     return bytes;
 }
 
+std::optional<std::string> AtomicFile::readStart(const fs::path& file, std::size_t maxBytes)
+{
+    std::size_t size = 0;
+    const int fd = openRegular(file, size);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    const bool read = readUpTo(fd, maxBytes, bytes);
+    ::close(fd);
+    if (!read)
+        return std::nullopt;
+    return bytes;
+}
+
 bool AtomicFile::readInto(const fs::path& file, std::string& bytes)
 {
-    // Without O_NONBLOCK, opening a named pipe waits until someone opens it for writing.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    std::size_t size = 0;
+    const int fd = openRegular(file, size);
     if (fd < 0)
         return false;
-    struct stat st {};
     bool whole = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxReadBytes)
-        whole = readAll(fd, static_cast<std::size_t>(st.st_size), bytes);
+    if (size <= maxReadBytes) {
+        bytes.reserve(size);
+        // One byte past the cap tells a file that grew past it while being read.
+        whole = readUpTo(fd, maxReadBytes + 1, bytes) && bytes.size() <= maxReadBytes;
+    }
     ::close(fd);
     return whole;
 }

@@ -36,7 +36,11 @@ void write(const std::filesystem::path& file, std::string_view bytes);
 // (a pipe, a device, a folder) or is larger than maxReadBytes. Never blocks on the file:
 // it is opened without waiting for a writer and its type checked before reading.
 std::optional<std::string> read(const std::filesystem::path& file);
-// The same into `bytes`, whose memory is reused: false (and `bytes` unspecified) where
+// The first `maxBytes` bytes of the file, or all of it when it is shorter; nothing where
+// read() gives nothing for another reason than the size. For a file whose start is all
+// that is of use.
+std::optional<std::string> readStart(const std::filesystem::path& file, std::size_t maxBytes);
+// The same as read() into `bytes`, whose memory is reused: false (and `bytes` unspecified) where
 // `read` gives nothing. For a file read on every request, into a buffer kept for it.
 bool readInto(const std::filesystem::path& file, std::string& bytes);
 

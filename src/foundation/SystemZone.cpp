@@ -1,10 +1,29 @@
 #include "SystemZone.h"
 
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
+#include "AtomicFile.h"
+
 namespace {
+
+// How much of the "timezone" file is read: its first line names the zone in a few dozen
+// characters. Whatever else is there, a pipe or a huge file, must not hold every program
+// that asks for the zone.
+constexpr std::size_t settingBytes = 256;
+
+// The first line of the "timezone" file `file`; empty when it is no regular file or no
+// line ends within its first settingBytes.
+std::string firstLine(const std::filesystem::path& file)
+{
+    const auto start = AtomicFile::readStart(file, settingBytes);
+    if (!start)
+        return {};
+    const auto end = start->find('\n');
+    if (end == std::string::npos && start->size() == settingBytes)
+        return {};
+    return start->substr(0, end);
+}
 
 std::string trimmed(std::string text)
 {
@@ -39,9 +58,5 @@ std::string SystemZone::identifier(const std::filesystem::path& localtime)
             return target.substr(at + marker.size());
         return {};
     }
-    std::ifstream file(localtime.parent_path() / "timezone");
-    std::string line;
-    if (!std::getline(file, line))
-        return {};
-    return trimmed(std::move(line));
+    return trimmed(firstLine(localtime.parent_path() / "timezone"));
 }

@@ -93,6 +93,7 @@ TEST(AtomicFile, ReadingNeverBlocksOnAPipeAndRefusesOtherKindsOfFile)
     fs::create_symlink(pipe, link);
     for (const auto& file : {pipe, link})
         EXPECT_FALSE(testing_support::returnsWithoutBlocking(pipe, [&file] { return AtomicFile::read(file); })) << file;
+    EXPECT_FALSE(testing_support::returnsWithoutBlocking(pipe, [&pipe] { return AtomicFile::readStart(pipe, 16); }));
     EXPECT_FALSE(AtomicFile::read("/dev/zero")); // a device, endless if read
 }
 
@@ -105,6 +106,9 @@ TEST(AtomicFile, FilesOverTheCapReadAsUnreadable)
     EXPECT_EQ(AtomicFile::read(file), atCap);
     AtomicFile::write(file, atCap + "x");
     EXPECT_FALSE(AtomicFile::read(file));
+    // Its start can be read all the same.
+    EXPECT_EQ(AtomicFile::readStart(file, 3), "xxx");
+    EXPECT_EQ(AtomicFile::readStart(file, atCap.size() + 10), atCap + "x");
     // A two-week agenda is far below it.
     EXPECT_GE(AtomicFile::maxReadBytes, 1024u * 1024u);
 }
