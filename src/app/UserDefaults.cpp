@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <system_error>
 
@@ -49,16 +48,12 @@ QVariantMap readFile(const QString& file)
     return readValues(settings);
 }
 
-// The text of a settings file holding `values`, and the values as they read back from it;
-// nothing when it could not be made. QSettings itself writes it, so that the file keeps
-// its format, in a folder of its own: QSettings does not notice every failed write, so
-// the text is read back and checked before it replaces the real file.
-std::optional<std::pair<QByteArray, QVariantMap>> settingsText(const QVariantMap& values)
+// Writes a settings file holding `values` at `file` and gives the values as they read back
+// from it; nothing when it could not be written. QSettings itself writes it, so that the
+// file keeps its format; it does not notice every failed write, so the file is read back
+// and checked before it replaces the real one.
+std::optional<QVariantMap> writeSettings(const QString& file, const QVariantMap& values)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return std::nullopt;
-    const QString file = folder.filePath(QStringLiteral("settings.conf"));
     {
         QSettings settings(file, QSettings::IniFormat);
         for (auto it = values.begin(); it != values.end(); ++it)
@@ -75,10 +70,7 @@ std::optional<std::pair<QByteArray, QVariantMap>> settingsText(const QVariantMap
         if (readBack.value(it.key()).toString() != it.value().toString())
             return std::nullopt;
     }
-    QFile text(file);
-    if (!values.isEmpty() && !text.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return std::pair(values.isEmpty() ? QByteArray() : text.readAll(), std::move(readBack));
+    return readBack;
 }
 
 // Compares values as the texts a settings file keeps them as, so that a flag read back
@@ -146,19 +138,21 @@ bool UserDefaults::store(const QString& key, const QVariant& value)
     else
         next.remove(key);
     QString failure;
-    if (const auto text = settingsText(next)) {
-        try {
-            AtomicFile::write(file_.toStdString(), text->first.toStdString());
+    try {
+        // Written beside the file, as the temporary file of its atomic replacement, so
+        // that a write killed halfway leaves nothing but a file the next write removes.
+        AtomicFile::Replacement replacement(file_.toStdString());
+        if (auto written = writeSettings(QString::fromStdString(replacement.path().string()), next)) {
+            replacement.commit();
             const QVariant before = values_.value(key);
-            values_ = text->second;
+            values_ = std::move(*written);
             if (!sameStored(values_.value(key), before))
                 emit changed(key);
             return true;
-        } catch (const std::system_error& error) {
-            failure = QString::fromUtf8(error.what());
         }
-    } else {
         failure = QStringLiteral("Could not write “%1”").arg(QFileInfo(file_).fileName());
+    } catch (const std::system_error& error) {
+        failure = QString::fromUtf8(error.what());
     }
     emit changed(key);
     emit writeFailed(failure + QStringLiteral(". The change to your settings was not kept."));

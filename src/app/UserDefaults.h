@@ -14,7 +14,9 @@
 // or else is undone: a write that cannot be stored (the file read-only, a folder in its
 // place, a full disk) leaves the stored file and the values read here as they were, so
 // that what the application goes on with is what its next launch reads, and says so
-// through writeFailed().
+// through writeFailed(). The file is written as a temporary file beside it (and nowhere
+// else) before it takes the settings file's place: a write killed halfway leaves only
+// that, which a later write removes (see AtomicFile::write).
 //
 // The application keeps one of these for all its parts, so that a setting changed in one
 // place (the tray item's "Hide from menu bar", the settings switch) reaches the others at

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,20 +25,6 @@ std::string quoted(const fs::path& p)
 {
     return "“" + p.filename().string() + "”";
 }
-
-// Closes the descriptor and removes the temporary file unless the write went through.
-struct TemporaryFile {
-    int fd = -1;
-    std::string path;
-    bool committed = false;
-    ~TemporaryFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        if (!committed && !path.empty())
-            ::unlink(path.c_str());
-    }
-};
 
 void writeAll(int fd, std::string_view bytes, const fs::path& file)
 {
@@ -59,12 +46,17 @@ std::string temporaryPrefix(const std::string& fileName)
     return "." + fileName + ".";
 }
 
+// A save's temporary file, or a file named after one by its writer: the temporary name
+// followed by "." and more.
 bool isTemporaryOf(const std::string& name, const std::string& fileName)
 {
     const std::string prefix = temporaryPrefix(fileName);
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                    [](unsigned char c) { return std::isalnum(c) != 0; });
+    const std::size_t end = prefix.size() + 6;
+    return name.size() >= end && name.starts_with(prefix) &&
+        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                    name.begin() + static_cast<std::ptrdiff_t>(end),
+                    [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+        (name.size() == end || (name[end] == '.' && name.size() > end + 1));
 }
 
 // Removes a temporary file that a killed save left. A save holds the lock of its
@@ -72,8 +64,9 @@ bool isTemporaryOf(const std::string& name, const std::string& fileName)
 // lock goes with the process, so a lock we can take means no save is using the file.
 // The file must also have gone unwritten for a while: that covers the moment between a
 // save creating the file and locking it, saves of programs that take no lock, and file
-// systems without locks. Should a save still lose its file, its rename fails and the old
-// file stays whole.
+// systems without locks, and a file that its writer replaced under its name (see
+// Replacement). Should a save still lose its file, its rename fails and the old file
+// stays whole.
 void removeIfStale(const fs::path& temp)
 {
     const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
@@ -133,6 +126,23 @@ int openRegular(const fs::path& file, std::size_t& size)
     return fd;
 }
 
+// Closes `fd` (the temporary file as created, which may report a failed write) and
+// flushes the file `path` names to disk: through a descriptor of its own, since its
+// writer may have replaced it under that name.
+void flushToDisk(int fd, const fs::path& path, const fs::path& file)
+{
+    if (fd >= 0 && ::close(fd) != 0)
+        fail("Could not write " + quoted(file), errno);
+    const int named = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (named < 0)
+        fail("Could not write " + quoted(file), errno);
+    const bool synced = ::fsync(named) == 0;
+    const int error = errno;
+    ::close(named);
+    if (!synced)
+        fail("Could not write " + quoted(file), error);
+}
+
 void syncFolder(const fs::path& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,33 +168,43 @@ void AtomicFile::createDirectories(const fs::path& folder)
         fail("Could not create the folder " + quoted(folder), ENOTDIR);
 }
 
-void AtomicFile::write(const fs::path& file, std::string_view bytes)
+AtomicFile::Replacement::Replacement(const fs::path& file) : file_(file)
 {
     const auto folder = file.parent_path();
     createDirectories(folder);
     removeStaleTemporaries(folder.empty() ? fs::path(".") : folder, file);
-
-    TemporaryFile temp;
     std::string pattern = (folder / (temporaryPrefix(file.filename().string()) + "XXXXXX")).string();
-    temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC); // mkostemp creates the file 0600
-    if (temp.fd < 0)
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC); // mkostemp creates the file 0600
+    if (fd_ < 0)
         fail("Could not write " + quoted(file), errno);
-    temp.path = pattern;
+    path_ = pattern;
     // Marks the file as in use (see removeIfStale); without locks the age alone protects it.
-    ::flock(temp.fd, LOCK_EX | LOCK_NB);
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+}
 
-    writeAll(temp.fd, bytes, file);
-    if (::fsync(temp.fd) != 0)
-        fail("Could not write " + quoted(file), errno);
-    if (::close(temp.fd) != 0) {
-        temp.fd = -1;
-        fail("Could not write " + quoted(file), errno);
-    }
-    temp.fd = -1;
-    if (::rename(temp.path.c_str(), file.c_str()) != 0)
-        fail("Could not replace " + quoted(file), errno);
-    temp.committed = true;
+AtomicFile::Replacement::~Replacement()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !path_.empty())
+        ::unlink(path_.c_str());
+}
+
+void AtomicFile::Replacement::commit()
+{
+    flushToDisk(std::exchange(fd_, -1), path_, file_);
+    if (::rename(path_.c_str(), file_.c_str()) != 0)
+        fail("Could not replace " + quoted(file_), errno);
+    committed_ = true;
+    const auto folder = file_.parent_path();
     syncFolder(folder.empty() ? fs::path(".") : folder);
+}
+
+void AtomicFile::write(const fs::path& file, std::string_view bytes)
+{
+    Replacement temp(file);
+    writeAll(temp.descriptor(), bytes, file);
+    temp.commit();
 }
 
 std::optional<std::string> AtomicFile::read(const fs::path& file)

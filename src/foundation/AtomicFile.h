@@ -29,8 +29,36 @@ void createDirectories(const std::filesystem::path& folder);
 //
 // The temporary file is named ".<file name>.XXXXXX" and locked while the save runs. A
 // save that was killed leaves its temporary file behind; each save first removes the
-// stale ones of its own file (see staleTemporarySeconds).
+// stale ones of its own file (see staleTemporarySeconds), and with them the files named
+// after one of them (".<file name>.XXXXXX.<more>"), which whoever wrote it made beside it.
 void write(const std::filesystem::path& file, std::string_view bytes);
+
+// The temporary file of a save whose contents something else writes by its name, such as
+// a library that writes its own format: created and cleaned up as write()'s, and renamed
+// over `file` by commit(). The writer may replace it under its name and make files named
+// after it beside it (a lock, say), which the next saves remove should it be killed.
+// Removed when dropped uncommitted. Fails with a std::system_error, as write() does.
+class Replacement {
+public:
+    explicit Replacement(const std::filesystem::path& file);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    // Where to write the contents.
+    const std::filesystem::path& path() const { return path_; }
+    // The file as created, open for writing.
+    int descriptor() const { return fd_; }
+
+    // Flushes what path() names to disk and renames it over the file.
+    void commit();
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
 
 // The whole file, or nothing when it is missing, cannot be read, is not a regular file
 // (a pipe, a device, a folder) or is larger than maxReadBytes. Never blocks on the file:

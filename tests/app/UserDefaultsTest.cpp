@@ -4,12 +4,16 @@
 
 #include <QSignalSpy>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "AtomicFile.h"
@@ -144,6 +148,57 @@ TEST_F(SharedDefaults, AWriteThatCannotBeStoredKeepsTheStoredValueAndSaysWhy)
         EXPECT_TRUE(defaults.setString(key, QStringLiteral("again"))) << "a later write goes through";
         EXPECT_EQ(UserDefaults(file_).string(key), QStringLiteral("again"));
     }
+}
+
+// A write killed halfway (here by the file size limit, whose signal ends the process) leaves
+// nothing in the temporary folder, and beside the settings only temporary files that the
+// next write removes once they are stale. The settings are those of the last write that
+// went through, kept for the owner alone.
+TEST_F(SharedDefaults, AKilledWriteLeavesOnlyWhatTheNextWriteRemoves)
+{
+    TempDir temporaryFolder;
+    const testing_support::ScopedEnv tmpdir("TMPDIR", temporaryFolder.path().string());
+    ASSERT_TRUE(UserDefaults(file_).setString(UserDefaults::calendarIDKey, QStringLiteral("team")));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit small{64, 64};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        UserDefaults(file_).setString(UserDefaults::calendarIDKey, QString(1024, u'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write is killed halfway";
+
+    const auto namesIn = [](const std::filesystem::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    EXPECT_EQ(namesIn(temporaryFolder.path()), std::set<std::string>{});
+    const auto left = namesIn(dir_.path());
+    ASSERT_GT(left.size(), 1u) << "its temporary files stay until they are stale";
+    for (const auto& name : left) {
+        if (name != "settings.ini")
+            std::filesystem::last_write_time(dir_.path() / name, std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::seconds(AtomicFile::staleTemporarySeconds + 1));
+    }
+
+    UserDefaults defaults(file_);
+    EXPECT_EQ(defaults.string(UserDefaults::calendarIDKey), QStringLiteral("team"));
+    ASSERT_TRUE(defaults.setBoolean(UserDefaults::showInMenuBarKey, false));
+    EXPECT_EQ(namesIn(dir_.path()), std::set<std::string>{"settings.ini"});
+    EXPECT_EQ(namesIn(temporaryFolder.path()), std::set<std::string>{});
+    const UserDefaults next(file_);
+    EXPECT_EQ(next.string(UserDefaults::calendarIDKey), QStringLiteral("team"));
+    EXPECT_FALSE(next.boolean(UserDefaults::showInMenuBarKey, true));
+    EXPECT_EQ(std::filesystem::status(file_.toStdString()).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // A settings file far larger than the application's few values is not read (reading and

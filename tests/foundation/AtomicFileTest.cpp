@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -129,6 +132,9 @@ TEST(AtomicFile, SavesRemoveStaleTemporaryFilesOfTheirOwnFileOnly)
     const auto file = dir.path() / "agenda.json";
     const auto killed = leftTemporary(file, "a1B2c3", 600);
     const auto killedLongAgo = leftTemporary(file, "ZZzz99", 86400);
+    // Made beside a temporary file by its writer, named after it.
+    const auto killedWritersLock = leftTemporary(file, "a1B2c3.lock", 600);
+    const auto recentWritersLock = leftTemporary(file, "Recent.lock", 0);
     // Not stale: written just now, so perhaps by a save still running in another process.
     const auto recent = leftTemporary(file, "Recent", 0);
     // Not stale: old, but a live save holds its lock (it may be waiting for the disk).
@@ -147,10 +153,44 @@ TEST(AtomicFile, SavesRemoveStaleTemporaryFilesOfTheirOwnFileOnly)
 
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_FALSE(fs::exists(killedLongAgo));
-    for (const auto& kept : {recent, locked, otherFile, longerSuffix, shorterSuffix, notATemporary})
+    EXPECT_FALSE(fs::exists(killedWritersLock));
+    for (const auto& kept : {recent, recentWritersLock, locked, otherFile, longerSuffix, shorterSuffix, notATemporary})
         EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_EQ(AtomicFile::read(file), "new");
     ::close(lockHolder);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file that something else writes by name, replacing it under that name as a careful
+// writer does, takes the file's place when committed and is gone when dropped.
+TEST(AtomicFile, AReplacementTakesTheFilesPlaceWhenCommittedOnly)
+{
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "settings.ini";
+    AtomicFile::write(file, "old");
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "dropped");
+        {
+            AtomicFile::Replacement replacement(file);
+            EXPECT_EQ(replacement.path().parent_path(), dir.path());
+            EXPECT_EQ(modeOf(replacement.path()), 0600u);
+            const auto written = replacement.path().string() + ".new";
+            std::ofstream(written) << "new";
+            fs::rename(written, replacement.path());
+            if (commit)
+                replacement.commit();
+        }
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"settings.ini"});
+        EXPECT_EQ(AtomicFile::read(file), commit ? "new" : "old");
+    }
 }
 
 } // namespace
