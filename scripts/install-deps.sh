@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential clang libclang-rt-dev cmake ninja-build pkg-config
+  build-essential clang libclang-rt-dev llvm cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qcoro-qt6-dev qtkeychain-qt6-dev libglib2.0-dev
   libabsl-dev tzdata libicu-dev nlohmann-json3-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
