@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "AtomicFile.h"
 
@@ -102,7 +103,12 @@ AgendaServices ModelFixture::services()
 
 std::unique_ptr<AgendaModel> ModelFixture::makeModel(bool preview)
 {
-    auto model = std::make_unique<AgendaModel>(services(), preview);
+    return makeModel(services(), preview);
+}
+
+std::unique_ptr<AgendaModel> ModelFixture::makeModel(AgendaServices services, bool preview)
+{
+    auto model = std::make_unique<AgendaModel>(std::move(services), preview);
     // The model reads the secret store after it is made; its start-up ends with that.
     if (!preview) {
         EXPECT_TRUE(waitUntil([&] { return model->isStarted(); })) << "the start-up did not end";

@@ -157,7 +157,11 @@ protected:
     void TearDown() override;
 
     AgendaServices services();
+    // A model of services(), or of `services`, made and past its start-up (a preview has
+    // none). A test drops a model only once its start-up is over: the secret store resumes
+    // no one after the model is gone, and the reads it left waiting would stay allocated.
     std::unique_ptr<AgendaModel> makeModel(bool preview = false);
+    std::unique_ptr<AgendaModel> makeModel(AgendaServices services, bool preview = false);
     // A model made and past its launch check.
     std::unique_ptr<AgendaModel> startedModel();
 

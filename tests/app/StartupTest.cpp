@@ -179,7 +179,7 @@ TEST_F(Startup, APreviewSubscribesToNoWakes)
     EXPECT_FALSE(seen.contains("PrepareForSleep")) << "a preview subscribed to wakes";
 
     // The application's model does subscribe, where the monitor sees it.
-    const AgendaModel model(s);
+    const auto model = makeModel(s);
     EXPECT_TRUE(saw("PrepareForSleep")) << seen.toStdString();
     monitor.terminate();
     monitor.waitForFinished(5000);
@@ -263,13 +263,13 @@ TEST_F(Startup, TheMigrationMovesAnEntryOfAnotherCopyToThisProgram)
         s.loginItem = item;
         s.program = installedProgram;
 
-        const AgendaModel model(s);
-        EXPECT_TRUE(model.launchesAtLogin());
+        const auto model = makeModel(s);
+        EXPECT_TRUE(model->launchesAtLogin());
         EXPECT_FALSE(item->startsAnotherProgram());
         EXPECT_NE(fileText(entry.toStdString()).find("\nExec=\"/usr/bin/velotide\"\n"), std::string::npos)
             << fileText(entry.toStdString());
         EXPECT_TRUE(defaults->boolean(UserDefaults::loginItemMigratedKey));
-        EXPECT_EQ(model.message(), QString());
+        EXPECT_EQ(model->message(), QString());
     }
 }
 

@@ -69,7 +69,13 @@ TEST_F(KeyringPrompt, TheWindowsPaintAndCancellingASignInWorksWhileTheKeyringAsk
     EXPECT_TRUE(prompter.registered()) << "while the prompt was still up";
     EXPECT_EQ(app->model().message(), QStringLiteral("Google sign-in was cancelled."));
 
+    // The user types the keyring's password. The search for the client that the
+    // cancellation cut short runs on to its end, and the test lets it end before the
+    // application goes, whose store resumes no one afterwards. The store answers in order:
+    // once a read shows the client, that search has ended.
+    ASSERT_EQ(login_keyring::unlock(), "");
     prompter.leave();
+    EXPECT_EQ(store.read<GoogleClient>(CredentialStore::clientAccount), client);
     settle();
 }
 

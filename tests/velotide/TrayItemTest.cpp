@@ -58,6 +58,8 @@ TEST_F(TrayItem, StartingInTheTrayLeavesQtsPixmapCacheEmpty)
         app->start();
         app->window(VelotideApp::agendaWindow)->close();
         settle();
+        // The whole start-up, up to the secret store's answer and what follows it.
+        EXPECT_TRUE(waitUntil([&] { return app->model().isStarted(); })) << "the start-up did not end";
         QPixmap found;
         EXPECT_TRUE(QPixmapCache::find(QStringLiteral("filling"), &found));
     }

@@ -283,6 +283,10 @@ TEST_F(Settings, ThePreviewShowsTheSampleWeekUntilConnectedThenTheAgendaAndItsSy
     preferences.designs.front().options.appearance = AgendaAppearance::dark;
     connected->setWidgetPreferences(preferences);
     EXPECT_EQ(live.card()->colorScheme(), viewkit::ColorScheme::dark);
+
+    // Shown, the settings load the account's calendars; the test lets that end before the
+    // model goes, whose store resumes no one afterwards.
+    EXPECT_TRUE(waitUntil([&] { return !connected->calendars().empty(); })) << "the calendar choices did not load";
 }
 
 TEST_F(Settings, TheAccessNoteFollowsTheBuildsGoogleAccess)
