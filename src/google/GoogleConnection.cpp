@@ -140,8 +140,8 @@ void GoogleConnection::finish(AgendaError error)
 
 std::shared_ptr<SignInWait> GoogleConnection::stopWaiting()
 {
+    // Moved from, the pointer is empty: no sign-in is pending from here on.
     auto wait = std::move(authResult);
-    authResult.reset();
     if (authTimeout)
         authTimeout->stop();
     dropLater(authTimeout);

@@ -111,9 +111,9 @@ void fillPlaced(QPainter& painter, const QPolygonF& outline, double x, double y)
 // filled as their outline cut into lines, kept for their size: the same pixels as the
 // raster engine's own, which cuts the curves of every shape again (the many small blocks
 // and dots of a busy agenda). At an unknown scale, or where the cut depends on the shape's
-// place, a shape goes to the painter as such, the same pixels as from a path for less work. (A rectangle stays a path:
-// QPainter::fillRect antialiases fractional edges differently.) Tall rounded blocks are
-// filled by `tallBlocks` where it is given and can.
+// place, a shape goes to the painter as such, the same pixels as from a path for less
+// work. (A rectangle stays a path: QPainter::fillRect antialiases fractional edges
+// differently.) Tall rounded blocks are filled by `tallBlocks` where it is given and can.
 void fillOutline(QPainter& painter, const ShapeOutline& outline, const Color& fill, double scale, TallBlockFill* tallBlocks)
 {
     if (outline.kind == ShapeOutline::Kind::rectangle) {

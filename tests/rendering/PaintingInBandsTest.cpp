@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CalendarWidgetContent.h"
 #include "GuiTest.h"
 #include "LayoutFixtures.h"
+#include "PaintedAtOnce.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
 #include "ScenePainter.h"
@@ -43,19 +42,6 @@ const std::vector<Fixture>& fixtures()
         };
     }();
     return all;
-}
-
-// The scene painted by Qt at `scale` on one image at once, over `background`.
-QImage paintedAtOnce(const Scene& scene, double scale, const Color& background)
-{
-    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor::fromRgbF(static_cast<float>(background.red), static_cast<float>(background.green),
-                                static_cast<float>(background.blue), static_cast<float>(background.opacity)));
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    ScenePainter::paint(painter, scene);
-    return image;
 }
 
 class PaintingInBands : public GuiTest, public testing::WithParamInterface<double> {};

@@ -1,6 +1,7 @@
 #include "FixedTextMeasurer.h"
 #include "GuiTest.h"
 #include "Image.h"
+#include "PaintedAtOnce.h"
 #include "QtTextMeasurer.h"
 #include "Render.h"
 #include "SceneInk.h"
@@ -267,19 +268,6 @@ int largestDifference(const QImage& a, const QImage& b)
         }
     }
     return largest;
-}
-
-// The scene painted by Qt at `scale` on one image at once, over `background` (nothing
-// when absent): the pixels that a picture of it must have.
-QImage paintedAtOnce(const Scene& scene, double scale, std::optional<Color> background)
-{
-    QImage image(static_cast<int>(std::ceil(scene.size.width * scale)), static_cast<int>(std::ceil(scene.size.height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(background ? QColor(Qt::white) : QColor(Qt::transparent));
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    ScenePainter::paint(painter, scene);
-    return image;
 }
 
 // A picture, painted in bands, has the pixels of the scene painted at once, at every scale
